@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The main job: builds the host and the module, then runs the demonstration.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j "$(nproc)" --target vxhost vxmodule
+exec build/release/bin/vxhost script examples/demo.vxs
