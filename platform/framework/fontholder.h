@@ -1,0 +1,47 @@
+// CFontHolder: holds a control's font object and selects it into device contexts at the right
+// size. It listens to the font object, so a change made through any reference to the font
+// (the Font property, a font sub-property, a property page) reaches the control.
+#pragma once
+
+#include <functional>
+
+#include "com/connection.h"
+#include "ole/font.h"
+
+class CFontHolder {
+public:
+    CFontHolder();
+    ~CFontHolder();
+    CFontHolder(const CFontHolder&) = delete;
+    CFontHolder& operator=(const CFontHolder&) = delete;
+
+    // Called after any property of the held font changes.
+    void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+    // Makes a new font object from `description` (or a copy of `existing` when given).
+    void InitializeFont(const FONTDESC* description, IDispatch* existing = nullptr);
+    // Holds `font` (a clone of it, so the control's font is its own); null releases the font.
+    void SetFont(IFont* font);
+    void ReleaseFont();
+
+    IFont* m_pFont = nullptr;  // the held font object, or null
+
+    // A new IFontDisp reference for the caller, or null.
+    IDispatch* GetFontDispatch();
+    // The font's description (name, size, styles); false without a font object.
+    bool Describe(FONTDESC& out, std::u16string& name) const;
+
+    // Selects the font into `dc`, scaled by cyLogical / cyHimetric (device units per
+    // HIMETRIC height), and returns the previously selected font; `Unselect` puts it back.
+    HFONT Select(HDC dc, LONG cyLogical, LONG cyHimetric);
+
+private:
+    class Sink;
+    void Advise();
+    void Unadvise();
+
+    std::function<void()> onChange_;
+    Sink* sink_ = nullptr;
+    DWORD cookie_ = 0;
+    HFONT selected_ = nullptr;  // the font Select last created, deleted on the next one
+};
