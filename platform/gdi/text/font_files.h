@@ -19,7 +19,6 @@ struct FontFile {
 inline constexpr std::string_view kMsSansSerif = "MS Sans Serif";
 inline constexpr std::string_view kWineFontDir = "/usr/share/wine/fonts/";
 inline constexpr std::string_view kMsSansSerifRaster = "sserife.fon";
-inline constexpr std::string_view kMsSansSerifOutline = "ms_sans_serif.ttf";
 inline constexpr std::string_view kFallbackFamily = "DejaVu Sans";
 
 // fontconfig's best scalable match for the family in the given style; nothing when fontconfig

@@ -5,7 +5,9 @@
 
 #include FT_WINFONTS_H
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,7 +20,7 @@ namespace {
 struct CacheKey {
     std::string path;
     long faceIndex;
-    LONG size;  // lfHeight for outline faces; the strike's face index is already in faceIndex
+    LONG size;  // lfHeight for outline faces, the magnification for a raster strike
     LONG weight;
     bool bold, italic, underline, strikeout;
     auto tie() const { return std::tie(path, faceIndex, size, weight, bold, italic, underline, strikeout); }
@@ -41,59 +43,77 @@ std::string FaceNameOf(const LOGFONTA& lf)
     return std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
 }
 
-// The strike of Wine's raster MS Sans Serif that answers lfHeight exactly, if any: a negative
-// height names the character height (cell less internal leading), a positive one the cell.
-std::optional<long> MatchingStrike(const std::string& path, LONG lfHeight)
+// Which strike of a raster face answers lfHeight, and by how much it is magnified: as the classic
+// system does, the largest strike not above the asked size (a negative height names the character
+// height, the cell less internal leading; a positive one the cell), the smallest one below them
+// all, magnified by the whole multiple of it that the asked size reaches.
+struct Strike {
+    long faceIndex = 0;
+    LONG scale = 1;
+};
+
+std::optional<Strike> ChooseStrike(const std::string& path, LONG lfHeight)
 {
     auto first = FreeTypeFace::Open(path, 0);
     if (!first) {
         return std::nullopt;
     }
+    const LONG wanted = lfHeight < 0 ? -lfHeight : lfHeight;
     const long count = first->get()->num_faces;
+    std::optional<Strike> best;
+    LONG bestSize = 0;
+    LONG smallestSize = 0;
+    Strike smallest;
     for (long index = 0; index < count; ++index) {
         auto face = index == 0 ? std::move(first) : FreeTypeFace::Open(path, index);
         FT_WinFNT_HeaderRec header{};
         if (!face || FT_Get_WinFNT_Header(face->get(), &header) != 0) {
             continue;
         }
-        const LONG cell = header.pixel_height;
-        const LONG character = cell - header.internal_leading;
-        if ((lfHeight < 0 && -lfHeight == character) || (lfHeight > 0 && lfHeight == cell) ||
-            (lfHeight == 0 && index == 0)) {
-            return index;
+        const LONG size = lfHeight < 0 ? header.pixel_height - header.internal_leading : header.pixel_height;
+        if (size <= 0) {
+            continue;
+        }
+        if (lfHeight == 0) {
+            return Strike{index, 1};
+        }
+        if (smallestSize == 0 || size < smallestSize) {
+            smallestSize = size;
+            smallest = {index, 1};
+        }
+        if (size <= wanted && size > bestSize) {
+            bestSize = size;
+            best = Strike{index, std::max<LONG>(1, wanted / size)};
         }
     }
-    return std::nullopt;
+    if (!best && smallestSize > 0) {
+        best = smallest;
+    }
+    return best;
 }
 
 struct Choice {
     FontFile file;
     bool raster = false;
+    LONG scale = 1;
 };
 
-Choice ChooseFile(const LOGFONTA& lf, bool bold, bool italic)
+std::optional<Choice> ChooseFile(const LOGFONTA& lf, bool bold, bool italic)
 {
     const std::string face = FaceNameOf(lf);
     if (SameFaceName(face, kMsSansSerif)) {
         const std::string raster = std::string(kWineFontDir) + std::string(kMsSansSerifRaster);
-        // The raster face has no slanted form; an italic request takes the outline face.
-        if (!italic) {
-            if (auto strike = MatchingStrike(raster, lf.lfHeight)) {
-                return {{raster, *strike, std::string(kMsSansSerif), false, false}, true};
-            }
-        }
-        const std::string outline = std::string(kWineFontDir) + std::string(kMsSansSerifOutline);
-        if (FreeTypeFace::Open(outline, 0)) {
-            return {{outline, 0, std::string(kMsSansSerif), false, false}, false};
+        if (auto strike = ChooseStrike(raster, lf.lfHeight)) {
+            return Choice{{raster, strike->faceIndex, std::string(kMsSansSerif), false, false}, true, strike->scale};
         }
     }
     if (auto file = MatchFontFile(face, bold, italic)) {
-        return {*file, false};
+        return Choice{*file};
     }
     if (auto file = MatchFontFile(kFallbackFamily, bold, italic)) {
-        return {*file, false};
+        return Choice{*file};
     }
-    return {{std::string(kWineFontDir) + std::string(kMsSansSerifOutline), 0, std::string(kMsSansSerif)}, false};
+    return std::nullopt;
 }
 
 // Last resort when no font file opens at all: measures like an 8-point sans face, draws nothing
@@ -120,7 +140,11 @@ FontRef RealizeFont(const LOGFONTA& lf)
 {
     const bool bold = lf.lfWeight >= FW_SEMIBOLD;
     const bool italic = lf.lfItalic != 0;
-    Choice choice = ChooseFile(lf, bold, italic);
+    const std::optional<Choice> chosen = ChooseFile(lf, bold, italic);
+    if (!chosen) {
+        return EmptyFont(lf);
+    }
+    const Choice& choice = *chosen;
 
     FontStyle style;
     style.weight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;
@@ -129,7 +153,7 @@ FontRef RealizeFont(const LOGFONTA& lf)
     style.underline = lf.lfUnderline != 0;
     style.strikeout = lf.lfStrikeOut != 0;
 
-    const CacheKey key{choice.file.path, choice.file.faceIndex, choice.raster ? 0 : lf.lfHeight, style.weight,
+    const CacheKey key{choice.file.path, choice.file.faceIndex, choice.raster ? choice.scale : lf.lfHeight, style.weight,
                        style.bold, style.italic, style.underline, style.strikeout};
     FontCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
@@ -141,7 +165,7 @@ FontRef RealizeFont(const LOGFONTA& lf)
         return EmptyFont(lf);
     }
     FontRef font = choice.raster || IsRasterFace(*face)
-                       ? MakeRasterFont(std::move(face), style, choice.file.family)
+                       ? MakeRasterFont(std::move(face), choice.scale, style, choice.file.family)
                        : MakeOutlineFont(std::move(face), lf.lfHeight, style, choice.file.family);
     cache.fonts.emplace(key, font);
     return font;

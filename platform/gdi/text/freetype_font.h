@@ -15,14 +15,16 @@ namespace vx {
 struct FontStyle {
     LONG weight = 400;       // reported as tmWeight
     bool bold = false;       // draw heavier than the face when the face itself is not bold
-    bool italic = false;     // slant when the face itself is upright (outline faces only)
+    bool italic = false;     // slant when the face itself is upright
     bool underline = false;
     bool strikeout = false;
 };
 
-// A raster face (FNT) at its only strike. Bold is the classic overstrike: one more pixel per
-// character, tmOverhang 1.
-[[nodiscard]] FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, const FontStyle& style, std::string faceName);
+// A raster face (FNT) at its only strike, every pixel made `scale` x `scale` for sizes of a
+// multiple of the strike. Bold is the classic overstrike (one more pixel per character,
+// tmOverhang 1), italic a slant of the rows above the baseline.
+[[nodiscard]] FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, LONG scale, const FontStyle& style,
+                                     std::string faceName);
 
 // An outline face; lfHeight as in LOGFONTA (negative: character height, positive: cell height).
 [[nodiscard]] FontRef MakeOutlineFont(std::unique_ptr<FreeTypeFace> face, LONG lfHeight, const FontStyle& style,

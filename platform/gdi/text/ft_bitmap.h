@@ -9,8 +9,17 @@
 namespace vx {
 
 // `top` is the mask's offset from the cell top (ascent minus the bitmap's rise above the
-// baseline). With `overstrike` the mask is ORed with itself one pixel to the right (synthetic
-// bold of raster faces).
-[[nodiscard]] Glyph GlyphFromBitmap(const FT_Bitmap& bitmap, LONG left, LONG top, bool overstrike);
+// baseline).
+[[nodiscard]] Glyph GlyphFromBitmap(const FT_Bitmap& bitmap, LONG left, LONG top);
+
+// The mask ORed with itself one pixel to the right: the synthetic bold of raster faces.
+[[nodiscard]] Glyph OverstruckGlyph(const Glyph& glyph);
+
+// The mask with every pixel made a `factor` x `factor` block (raster faces above their strike).
+[[nodiscard]] Glyph ScaledGlyph(const Glyph& glyph, LONG factor);
+
+// The mask slanted for a synthetic italic: rows above the baseline move right by a third of
+// their height above it.
+[[nodiscard]] Glyph ShearedGlyph(const Glyph& glyph, LONG ascent);
 
 }  // namespace vx

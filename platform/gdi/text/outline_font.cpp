@@ -24,7 +24,7 @@ struct DesignMetrics {
     double winDescent;
     double lineGap;         // external leading before scaling
     double avgCharWidth;
-    double maxAdvance;
+    double maxWidth;        // of the face's bounding box
     double strikeoutPos;
     double strikeoutSize;
     BYTE family;
@@ -36,7 +36,7 @@ DesignMetrics ReadDesignMetrics(FT_Face face)
     m.unitsPerEm = face->units_per_EM ? face->units_per_EM : 2048;
     m.winAscent = face->ascender;
     m.winDescent = -face->descender;
-    m.maxAdvance = face->max_advance_width;
+    m.maxWidth = static_cast<double>(face->bbox.xMax - face->bbox.xMin);
     m.avgCharWidth = m.unitsPerEm / 2;
     m.strikeoutPos = face->ascender / 3.0;
     m.strikeoutSize = face->underline_thickness;
@@ -84,9 +84,10 @@ public:
             return {};
         }
         const FT_GlyphSlot slot = face->glyph;
-        return GlyphFromBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top, false);
+        return GlyphFromBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top);
     }
 
+private:
     // Loads the outline of `ch`, hinted for monochrome, with the synthetic styles applied.
     static bool Load(FT_Face face, unsigned char ch, const FontStyle& style)
     {
@@ -106,7 +107,6 @@ public:
         return true;
     }
 
-private:
     std::unique_ptr<FreeTypeFace> face_;
     LONG ascent_;
     FontStyle style_;
@@ -126,11 +126,14 @@ FontRef MakeOutlineFont(std::unique_ptr<FreeTypeFace> face, LONG lfHeight, const
     const double scale = ppem / dm.unitsPerEm;
     FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(std::max(1.0, ppem)));
 
+    // Advances are the rounded design widths, whatever the hinting for the monochrome masks does
+    // to them, as the classic system lays text out; a synthetic bold adds a pixel.
     FontDescription desc;
     for (int ch = 0; ch < 256; ++ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        desc.advances[ch] =
-            OutlineRasteriser::Load(ft, byte, style) ? static_cast<LONG>((ft->glyph->advance.x + 32) >> 6) : 0;
+        const FT_UInt index = FT_Get_Char_Index(ft, Cp1252ToUnicode(static_cast<unsigned char>(ch)));
+        desc.advances[ch] = FT_Load_Glyph(ft, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0
+                                ? Round(ft->glyph->linearHoriAdvance / 65536.0) + (style.bold ? 1 : 0)
+                                : 0;
     }
 
     TEXTMETRICA& tm = desc.metrics;
@@ -140,7 +143,7 @@ FontRef MakeOutlineFont(std::unique_ptr<FreeTypeFace> face, LONG lfHeight, const
     tm.tmInternalLeading = Round((cellUnits - dm.unitsPerEm) * scale);
     tm.tmExternalLeading = Round(dm.lineGap * scale);
     tm.tmAveCharWidth = Round(dm.avgCharWidth * scale);
-    tm.tmMaxCharWidth = Round(dm.maxAdvance * scale);
+    tm.tmMaxCharWidth = Round(dm.maxWidth * scale);
     tm.tmWeight = style.weight;
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = 96;

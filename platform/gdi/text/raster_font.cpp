@@ -14,8 +14,8 @@ namespace {
 
 class RasterRasteriser final : public GlyphRasteriser {
 public:
-    RasterRasteriser(std::unique_ptr<FreeTypeFace> face, LONG ascent, bool overstrike)
-        : face_(std::move(face)), ascent_(ascent), overstrike_(overstrike)
+    RasterRasteriser(std::unique_ptr<FreeTypeFace> face, LONG ascent, LONG scale, const FontStyle& style)
+        : face_(std::move(face)), ascent_(ascent), scale_(scale), style_(style)
     {
     }
 
@@ -27,13 +27,21 @@ public:
             return {};
         }
         const FT_GlyphSlot slot = face->glyph;
-        return GlyphFromBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top, overstrike_);
+        Glyph glyph = ScaledGlyph(GlyphFromBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top), scale_);
+        if (style_.bold) {
+            glyph = OverstruckGlyph(glyph);
+        }
+        if (style_.italic) {
+            glyph = ShearedGlyph(glyph, ascent_ * scale_);
+        }
+        return glyph;
     }
 
 private:
     std::unique_ptr<FreeTypeFace> face_;
-    LONG ascent_;
-    bool overstrike_;
+    LONG ascent_;  // of the strike, before scaling
+    LONG scale_;
+    FontStyle style_;
 };
 
 LONG AdvanceOf(FT_Face face, unsigned char ch)
@@ -52,7 +60,7 @@ bool IsRasterFace(const FreeTypeFace& face)
     return !FT_IS_SCALABLE(face.get()) && face->num_fixed_sizes > 0;
 }
 
-FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, const FontStyle& style, std::string faceName)
+FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, LONG scale, const FontStyle& style, std::string faceName)
 {
     FT_Face ft = face->get();
     FT_Select_Size(ft, 0);
@@ -65,16 +73,16 @@ FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, const FontStyle& styl
 
     FontDescription desc;
     for (int ch = 0; ch < 256; ++ch) {
-        desc.advances[ch] = AdvanceOf(ft, static_cast<unsigned char>(ch)) + bolder;
+        desc.advances[ch] = AdvanceOf(ft, static_cast<unsigned char>(ch)) * scale + bolder;
     }
     TEXTMETRICA& tm = desc.metrics;
-    tm.tmHeight = header.pixel_height;
-    tm.tmAscent = header.ascent;
-    tm.tmDescent = header.pixel_height - header.ascent;
-    tm.tmInternalLeading = header.internal_leading;
-    tm.tmExternalLeading = header.external_leading;
-    tm.tmAveCharWidth = header.avg_width + bolder;
-    tm.tmMaxCharWidth = header.max_width + bolder;
+    tm.tmHeight = header.pixel_height * scale;
+    tm.tmAscent = header.ascent * scale;
+    tm.tmDescent = (header.pixel_height - header.ascent) * scale;
+    tm.tmInternalLeading = header.internal_leading * scale;
+    tm.tmExternalLeading = header.external_leading * scale;
+    tm.tmAveCharWidth = header.avg_width * scale + bolder;
+    tm.tmMaxCharWidth = header.max_width * scale + bolder;
     tm.tmWeight = style.weight;
     tm.tmOverhang = bolder;
     tm.tmDigitizedAspectX = header.horizontal_resolution;
@@ -83,7 +91,7 @@ FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, const FontStyle& styl
     tm.tmLastChar = header.last_char;
     tm.tmDefaultChar = static_cast<BYTE>(header.first_char + header.default_char);
     tm.tmBreakChar = static_cast<BYTE>(header.first_char + header.break_char);
-    tm.tmItalic = 0;
+    tm.tmItalic = style.italic ? 255 : 0;
     tm.tmUnderlined = style.underline ? 255 : 0;
     tm.tmStruckOut = style.strikeout ? 255 : 0;
     tm.tmPitchAndFamily = header.pitch_and_family;
@@ -91,10 +99,10 @@ FontRef MakeRasterFont(std::unique_ptr<FreeTypeFace> face, const FontStyle& styl
 
     desc.faceName = std::move(faceName);
     desc.decorations.underlineTop = tm.tmAscent;
-    desc.decorations.underlineThickness = 1;
+    desc.decorations.underlineThickness = scale;
     desc.decorations.strikeoutTop = (tm.tmAscent + tm.tmInternalLeading) / 2;
-    desc.decorations.strikeoutThickness = 1;
-    return std::make_shared<const Font>(std::move(desc), std::make_unique<RasterRasteriser>(std::move(face), tm.tmAscent, style.bold));
+    desc.decorations.strikeoutThickness = scale;
+    return std::make_shared<const Font>(std::move(desc), std::make_unique<RasterRasteriser>(std::move(face), header.ascent, scale, style));
 }
 
 }  // namespace vx
