@@ -77,11 +77,13 @@ public:
     {
     }
 
+    [[nodiscard]] bool IsExpandedTab(unsigned char ch) const { return expandTabs_ && ch == '\t' && tabWidth_ > 0; }
+
     // Advance of chars[i] when the line so far is `x` wide.
     [[nodiscard]] LONG AdvanceAt(const std::vector<VisibleChar>& chars, std::size_t i, LONG x) const
     {
         const unsigned char ch = chars[i].ch;
-        if (expandTabs_ && ch == '\t' && tabWidth_ > 0) {
+        if (IsExpandedTab(ch)) {
             return (x / tabWidth_ + 1) * tabWidth_ - x;
         }
         return font_.Advance(ch);
@@ -205,7 +207,10 @@ TextLayout LayoutText(const Font& font, std::string_view text, const RECT& rect,
                     layout.underlines.push_back({left, std::max(left, left + font.Advance(line.chars[i].ch) - 1), 0});
                     underlineLines.push_back(layout.lines.size());
                 }
-                out.chars.push_back({line.chars[i].ch, out.x + x});
+                // An expanded tab is only a gap: nothing is drawn or filled for it.
+                if (!builder.IsExpandedTab(line.chars[i].ch)) {
+                    out.chars.push_back({line.chars[i].ch, out.x + x});
+                }
                 x += advance;
             }
             widest = std::max(widest, out.width);

@@ -95,9 +95,7 @@ void DrawLine(const Painter& painter, const Font& font, const LayoutLine& line, 
         // Each character cell, so that expanded tab gaps stay unpainted as in the classic routine.
         const std::uint32_t back = PixelOf(*paint.background);
         for (const PlacedChar& c : line.chars) {
-            if (c.ch != '\t') {
-                painter.Fill(c.x, line.y, c.x + font.Advance(c.ch), line.y + tm.tmHeight, back);
-            }
+            painter.Fill(c.x, line.y, c.x + font.Advance(c.ch), line.y + tm.tmHeight, back);
         }
     }
     for (const PlacedChar& c : line.chars) {
