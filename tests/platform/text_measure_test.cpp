@@ -1,6 +1,7 @@
 // GetTextExtentPointA's measure: one line as written, every byte counted, with the real raster
 // MS Sans Serif at 8 pt; the extents are the reference system's for the same face.
 #include "gdi/text/font_realizer.h"
+#include "gdi/text/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,16 @@ TEST(TextMeasure, SingleLineExtentCountsEveryCharacterAsWritten)
         const SIZE size = vx::MeasureLine(*font, c.text);
         EXPECT_EQ((std::array{size.cx, size.cy}), (std::array{c.cx, c.cy})) << '"' << c.text << '"';
     }
+}
+
+TEST(TextMeasure, CalcRectOfTheRealFaceDropsThePrefix)
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -11;
+    std::strcpy(lf.lfFaceName, "MS Sans Serif");
+    const vx::FontRef font = vx::RealizeFont(lf);
+    const RECT box = vx::LayoutText(*font, "&Add New", RECT{0, 0, 0, 0}, DT_CALCRECT | DT_SINGLELINE).bounds;
+    EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array<LONG, 4>{0, 0, 44, 13}));
 }
 
 }  // namespace
