@@ -40,7 +40,7 @@ std::shared_ptr<GdiObject> MakeStock(int index)
     case BLACK_PEN: return pen(PS_SOLID, 0x000000);
     case NULL_PEN: return pen(PS_NULL, 0);
     case DEFAULT_PALETTE: return std::make_shared<PaletteObject>(DefaultPaletteEntries());
-    default: return nullptr;
+    default: return MakeStockFont(index);
     }
 }
 
@@ -165,6 +165,8 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return CopyOut(static_cast<const vx::PenObject&>(*found).logPen, size, buffer);
     case vx::GdiKind::Palette:
         return CopyOut(static_cast<WORD>(static_cast<const vx::PaletteObject&>(*found).entries.size()), size, buffer);
+    case vx::GdiKind::Font:
+        return vx::DescribeFont(*found, size, buffer);
     default:
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "base/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] bool Monochrome() const { return monochrome_; }
 
     [[nodiscard]] std::uint32_t* Row(int y);
+    // Pixels from one row to the next below it: negative for a bottom-up surface.
+    [[nodiscard]] std::ptrdiff_t RowStep() const { return order_ == RowOrder::TopDown ? width_ : -width_; }
     [[nodiscard]] const std::uint32_t* Row(int y) const;
     [[nodiscard]] std::uint32_t At(int x, int y) const { return Row(y)[x]; }
     void Put(int x, int y, std::uint32_t pixel) { Row(y)[x] = Store(pixel); }
