@@ -130,6 +130,38 @@ TEST(GdiMetafiles, BrushesStateAndPatternBlitsRoundTripThroughRecording)
     DeleteMetaFile(mf);
 }
 
+TEST(GdiMetafiles, RecordedRectanglesPlayAsTheReferencePlaysThem)
+{
+    // Recorded here, played by the reference into 16 x 16 over 112233: the PatBlt fills
+    // (1, 1)-(6, 6) with the brush, the Rectangle frames (2, 2)-(12, 12) with the pen and fills
+    // its inside with the brush.
+    HDC mdc = CreateMetaFileA(nullptr);
+    SetMapMode(mdc, MM_ANISOTROPIC);
+    SetWindowExtEx(mdc, 16, 16, nullptr);
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
+    const HGDIOBJ oldBrush = SelectObject(mdc, brush);
+    const HGDIOBJ oldPen = SelectObject(mdc, pen);
+    PatBlt(mdc, 1, 1, 5, 5, PATCOPY);
+    Rectangle(mdc, 2, 2, 12, 12);
+    SelectObject(mdc, oldBrush);
+    SelectObject(mdc, oldPen);
+    HMETAFILE mf = CloseMetaFile(mdc);
+    DeleteObject(brush);
+    DeleteObject(pen);
+
+    Canvas canvas(16, 16, RGB(0x11, 0x22, 0x33));
+    SetMapMode(canvas.Dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(canvas.Dc(), 16, 16, nullptr);
+    ASSERT_TRUE(PlayMetaFile(canvas.Dc(), mf));
+    const std::string bg = "112233";
+    EXPECT_EQ(canvas.Dump(0, 1, 7, 1), bg + " FF0000 FF0000 FF0000 FF0000 FF0000 " + bg);
+    EXPECT_EQ(canvas.Dump(0, 2, 13, 1), bg + " FF0000 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF " + bg);
+    EXPECT_EQ(canvas.Dump(0, 6, 13, 1), bg + " " + bg + " 0000FF FF0000 FF0000 FF0000 FF0000 FF0000 FF0000 FF0000 FF0000 0000FF " + bg);
+    EXPECT_EQ(canvas.Dump(1, 11, 12, 1), bg + " 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF 0000FF " + bg);
+    DeleteMetaFile(mf);
+}
+
 TEST(GdiMetafiles, DamagedMetafilesAreRejected)
 {
     HMETAFILE mf = RecordStretchDib(24);
