@@ -122,6 +122,7 @@ TEST(ImageIco, AlphaBelowHalfJoinsTheMask) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->image.alpha, image.alpha);
     EXPECT_EQ(icon->mask, (std::vector<BYTE>{0, 0, 1}));
+    EXPECT_EQ(Colors(icon->image), (std::vector<COLORREF>{R, G, K}));
 }
 
 TEST(ImageIco, PngEntriesTakeTheirMaskFromAlpha) {

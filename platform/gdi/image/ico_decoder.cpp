@@ -1,5 +1,6 @@
 #include "gdi/image/ico_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -80,9 +81,13 @@ const IconEntry& ChooseEntry(const std::vector<IconEntry>& entries) {
     return *best;
 }
 
+// Pixels less than half opaque join the mask and turn black, so that drawing with the AND and
+// XOR steps leaves the background untouched there.
 void MaskTranslucentPixels(IconImage& icon) {
     for (std::size_t i = 0; i < icon.image.alpha.size(); ++i) {
-        if (icon.image.alpha[i] < 128) icon.mask[i] = 1;
+        if (icon.image.alpha[i] >= 128) continue;
+        icon.mask[i] = 1;
+        std::fill_n(&icon.image.pixels[i * 4], 3, BYTE{0});
     }
 }
 
@@ -93,11 +98,6 @@ DecodeResult<IconImage> DecodePngEntry(std::span<const BYTE> data) {
     icon.image = std::move(*png);
     icon.bitCount = 32;
     icon.mask.assign(static_cast<std::size_t>(icon.image.width) * icon.image.height, 0);
-    // Masked pixels must be black, so that drawing with the AND and XOR steps leaves the
-    // background untouched there.
-    for (std::size_t i = 0; i < icon.image.alpha.size(); ++i) {
-        if (icon.image.alpha[i] < 128) std::fill_n(&icon.image.pixels[i * 4], 3, BYTE{0});
-    }
     MaskTranslucentPixels(icon);
     return icon;
 }

@@ -15,8 +15,8 @@ struct IconImage {
     // The colour (XOR) image; alpha from a 32-bit or a PNG entry.
     PixelImage image;
     // One byte a pixel, 1 where the icon is transparent: the AND mask, plus, in an image with
-    // alpha, every pixel less than half opaque, so that drawing with the mask alone shows the
-    // same shape as blending would.
+    // alpha, every pixel less than half opaque (its colour then black), so that drawing with the
+    // mask alone shows the same shape as blending would.
     std::vector<BYTE> mask;
     WORD bitCount = 0;
     bool isCursor = false;
