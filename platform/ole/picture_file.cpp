@@ -5,6 +5,7 @@
 #include "gdi/icon.h"
 #include "gdi/image/bmp_file.h"
 #include "gdi/image/ico_file.h"
+#include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "ole/picture_object.h"
 
@@ -57,7 +58,8 @@ std::vector<BYTE> EncodeIcon(HICON icon) {
 
 PictureFile PictureFileBytes(IPicture* picture) {
     if (!picture) return {};
-    if (PictureObject* object = AsPictureObject(picture)) {
+    PictureObject* object = AsPictureObject(picture);
+    if (object) {
         const auto& original = object->Content().original;
         // Property sets carry BMP, ICO, WMF and EMF only, so a PNG is saved as its bitmap.
         const bool usable = original && original->format != "png";
@@ -80,6 +82,16 @@ PictureFile PictureFileBytes(IPicture* picture) {
         auto bytes = EncodeIcon(static_cast<HICON>(gdiHandle));
         if (bytes.empty()) return {};
         return {"ico", std::move(bytes)};
+    }
+    case PICTYPE_METAFILE: {
+        // Only our own pictures know the frame a placeable header needs.
+        if (!object) return {};
+        const MetafileFrame& frame = object->Content().frame;
+        PictureFile file{"wmf", {}};
+        if (!WritePlaceableMetafile(static_cast<HMETAFILE>(gdiHandle), frame.bounds, frame.unitsPerInch, file.bytes)) {
+            return {};
+        }
+        return file;
     }
     default: return {};
     }

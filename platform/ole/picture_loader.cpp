@@ -10,6 +10,8 @@
 #include "gdi/image/ico_file.h"
 #include "gdi/image/image_format.h"
 #include "gdi/image/png_codec.h"
+#include "gdi/image/wmf_header.h"
+#include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "ole/picture_object.h"
 
@@ -91,7 +93,19 @@ std::optional<PictureContent> DecodeContent(std::span<const BYTE> bytes, ImageFo
         content.himetric = emf->HimetricSize();
         return content;
     }
-    case ImageFormat::Wmf:
+    case ImageFormat::Wmf: {
+        auto wmf = ParsePlaceableMetafile(bytes);
+        if (!wmf) return std::nullopt;
+        HMETAFILE metafile =
+            SetMetaFileBitsEx(static_cast<UINT>(wmf->metafileBytes.size()), wmf->metafileBytes.data());
+        if (!metafile) return std::nullopt;
+        PictureContent content;
+        content.type = PICTYPE_METAFILE;
+        content.handle = PictureHandle(PICTYPE_METAFILE, metafile, true);
+        content.himetric = wmf->HimetricSize();
+        content.frame = {wmf->bounds, wmf->unitsPerInch};
+        return content;
+    }
     case ImageFormat::Unknown: break;
     }
     return std::nullopt;

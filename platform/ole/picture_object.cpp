@@ -4,6 +4,7 @@
 
 #include "gdi/dc.h"
 #include "gdi/icon.h"
+#include "gdi/metafile.h"
 #include "gdi/muldiv.h"
 #include "gdi/objects.h"
 
@@ -63,6 +64,7 @@ void PictureHandle::Release() {
     if (!handle_ || !owned_) return;
     if (type_ == PICTYPE_BITMAP) DeleteObject(handle_);
     if (type_ == PICTYPE_ICON) DestroyIcon(static_cast<HICON>(handle_));
+    if (type_ == PICTYPE_METAFILE) DeleteMetaFile(static_cast<HMETAFILE>(handle_));
     handle_ = nullptr;
 }
 
@@ -237,6 +239,14 @@ HRESULT OleCreatePictureIndirect(PICTDESC* desc, REFIID iid, BOOL own, void** pi
             if (size.cx == 0) return E_INVALIDARG;
             content.handle = PictureHandle(PICTYPE_ICON, desc->icon.hicon, own != FALSE);
             content.himetric = {PixelsToHimetric(size.cx), PixelsToHimetric(size.cy)};
+            break;
+        }
+        case PICTYPE_METAFILE: {
+            if (GetMetaFileBitsEx(desc->wmf.hmeta, 0, nullptr) == 0) return E_INVALIDARG;
+            content.handle = PictureHandle(PICTYPE_METAFILE, desc->wmf.hmeta, own != FALSE);
+            content.himetric = {desc->wmf.xExt, desc->wmf.yExt};
+            // Without a placeable header the extents, in HIMETRIC, are the frame.
+            content.frame = {{0, 0, desc->wmf.xExt, desc->wmf.yExt}, 2540};
             break;
         }
         default: return E_INVALIDARG;

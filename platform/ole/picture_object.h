@@ -25,12 +25,19 @@ private:
     bool owned_ = false;
 };
 
+// Where a metafile's drawing lies in its own units, as a placeable header gives it.
+struct MetafileFrame {
+    RECT bounds{};
+    WORD unitsPerInch = 0;
+};
+
 // What a picture is made of: its kind, handle, natural size, and, for a loaded one, its file.
 struct PictureContent {
     SHORT type = PICTYPE_UNINITIALIZED;
     PictureHandle handle;
     HPALETTE palette = nullptr; // never owned
     SIZE himetric{};
+    MetafileFrame frame; // metafiles only
     std::optional<PictureFile> original;
 };
 

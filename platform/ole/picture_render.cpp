@@ -5,6 +5,7 @@
 #include "gdi/blit.h"
 #include "gdi/dc.h"
 #include "gdi/icon.h"
+#include "gdi/metafile.h"
 #include "gdi/muldiv.h"
 #include "gdi/objects.h"
 
@@ -45,6 +46,24 @@ HRESULT RenderBitmap(HDC dc, RECT target, HBITMAP bitmap, SIZE himetric, RECT so
                : E_FAIL;
 }
 
+// Maps the frame onto the target (device position of the caller's logical x, y), plays the
+// records, and gives the caller's DC back its own mapping.
+HRESULT RenderMetafile(HDC dc, RECT target, HMETAFILE metafile, const MetafileFrame& frame) {
+    POINT viewport{}, window{};
+    GetViewportOrgEx(dc, &viewport);
+    GetWindowOrgEx(dc, &window);
+    const int saved = SaveDC(dc);
+    if (!saved) return E_FAIL;
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, frame.bounds.left, frame.bounds.top, nullptr);
+    SetWindowExtEx(dc, frame.bounds.right - frame.bounds.left, frame.bounds.bottom - frame.bounds.top, nullptr);
+    SetViewportOrgEx(dc, target.left - window.x + viewport.x, target.top - window.y + viewport.y, nullptr);
+    SetViewportExtEx(dc, target.right, target.bottom, nullptr);
+    const BOOL played = PlayMetaFile(dc, metafile);
+    RestoreDC(dc, saved);
+    return played ? S_OK : E_FAIL;
+}
+
 } // namespace
 
 HRESULT PictureObject::Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
@@ -63,6 +82,8 @@ HRESULT PictureObject::Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS
         return DrawIconEx(dc, x, y, static_cast<HICON>(content_.handle.Get()), cx, cy, 0, nullptr, DI_NORMAL)
                    ? S_OK
                    : E_FAIL;
+    case PICTYPE_METAFILE:
+        return RenderMetafile(dc, target, static_cast<HMETAFILE>(content_.handle.Get()), content_.frame);
     case PICTYPE_ENHMETAFILE: return E_NOTIMPL; // enhanced metafiles are recognised, not played
     default: return E_UNEXPECTED;
     }

@@ -39,6 +39,8 @@ TEST(PictureLoad, EachFormatLoadsAsItsKindAndSize) {
         {"3 x 2 PNG, as a bitmap", RgbPng(), PICTYPE_BITMAP, 79, 53, 0},
         {"32 x 32 icon", QuarterIcon(32), PICTYPE_ICON, 847, 847, PICTURE_TRANSPARENT},
         {"16 x 16 icon keeps its own size", QuarterIcon(16), PICTYPE_ICON, 423, 423, PICTURE_TRANSPARENT},
+        {"placeable WMF, its box at its units per inch", ReadTestFile("wine_stretchdib_8x6.wmf"), PICTYPE_METAFILE,
+         212, 159, PICTURE_SCALABLE | PICTURE_TRANSPARENT},
         {"EMF, its frame", ReadTestFile("wine_fill_2540x1270.emf"), PICTYPE_ENHMETAFILE, 2540, 1270,
          PICTURE_SCALABLE | PICTURE_TRANSPARENT},
     };
@@ -85,11 +87,13 @@ TEST(PictureLoad, DamagedOrUnknownBytesAreAnInvalidPicture) {
     truncated.resize(60);
     auto badIcon = QuarterIcon(32);
     badIcon[2] = 7;
+    auto badChecksum = ReadTestFile("wine_stretchdib_8x6.wmf");
+    badChecksum[20] ^= 1;
     auto cutEmf = ReadTestFile("wine_fill_2540x1270.emf");
     cutEmf.resize(120);
     const std::string text = "hello world, not a picture at all";
     const std::vector<std::vector<BYTE>> cases = {
-        {}, std::vector<BYTE>(text.begin(), text.end()), truncated, badIcon, cutEmf,
+        {}, std::vector<BYTE>(text.begin(), text.end()), truncated, badIcon, badChecksum, cutEmf,
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         IPicture* picture = reinterpret_cast<IPicture*>(1);
@@ -106,6 +110,7 @@ TEST(PictureLoad, LoadedPicturesGiveBackTheirOwnBytes) {
     const Case cases[] = {
         {"bmp", RgbBmp()},
         {"ico", QuarterIcon(32)},
+        {"wmf", ReadTestFile("wine_stretchdib_8x6.wmf")},
         {"emf", ReadTestFile("wine_fill_2540x1270.emf")},
     };
     for (const Case& c : cases) {
@@ -136,6 +141,15 @@ TEST(PictureLoad, WithoutKeepOriginalFormatTheHandleIsEncoded) {
     ASSERT_TRUE(bmp);
     EXPECT_EQ(bmp->bitCount, 24);
     EXPECT_EQ(Colors(bmp->image), (std::vector<COLORREF>{R, G, B, W, K, Grey}));
+}
+
+TEST(PictureLoad, AMetafileEncodedFromItsHandleIsTheFileItCameFrom) {
+    const auto original = ReadTestFile("wine_stretchdib_8x6.wmf");
+    auto picture = Load(original);
+    picture->put_KeepOriginalFormat(FALSE);
+    const PictureFile file = PictureFileBytes(picture.Get());
+    EXPECT_EQ(file.format, "wmf");
+    EXPECT_EQ(file.bytes, original);
 }
 
 TEST(PictureLoad, LoadsFromFilesAndReportsMissingOnes) {

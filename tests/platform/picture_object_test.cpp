@@ -4,6 +4,8 @@
 
 #include "com/classfactory.h"
 #include "gdi/icon.h"
+#include "gdi/image/wmf_header.h"
+#include "gdi/metafile.h"
 #include "ole/picture.h"
 #include "picture_fixtures.h"
 
@@ -54,6 +56,31 @@ TEST(PictureObject, OwnershipDecidesWhetherReleaseDeletesTheHandle) {
         EXPECT_EQ(GetIconSize(icon).cx, own ? 0 : 32);
         if (!own) DestroyIcon(icon);
     }
+}
+
+TEST(PictureObject, WrappedMetafilesTakeTheirExtentsAsFrame) {
+    ComPtr<IPicture> loaded;
+    ASSERT_EQ(LoadPictureFromBytes(ReadTestFile("wine_stretchdib_8x6.wmf"), loaded.Put()), S_OK);
+    OLE_HANDLE handle = 0;
+    loaded->get_Handle(&handle);
+    HMETAFILE metafile = CopyMetaFileA(reinterpret_cast<HMETAFILE>(static_cast<std::uintptr_t>(handle)), nullptr);
+
+    PICTDESC desc{sizeof(PICTDESC), PICTYPE_METAFILE, {}};
+    desc.wmf.hmeta = metafile;
+    desc.wmf.xExt = 1000;
+    desc.wmf.yExt = 500;
+    auto picture = Wrap(desc, FALSE);
+    LONG width = 0;
+    picture->get_Width(&width);
+    EXPECT_EQ(width, 1000);
+    const PictureFile file = PictureFileBytes(picture.Get());
+    ASSERT_EQ(file.format, "wmf");
+    auto header = ParsePlaceableMetafile(file.bytes);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->HimetricSize().cx, 1000);
+    EXPECT_EQ(header->HimetricSize().cy, 500);
+    picture.Reset();
+    EXPECT_TRUE(DeleteMetaFile(metafile)); // a borrowed metafile outlives its picture
 }
 
 TEST(PictureObject, KindAndSizeOfWrappedHandles) {

@@ -82,6 +82,41 @@ TEST(PictureRender, IconsScaleToTheTarget) {
     EXPECT_EQ(target.Pixels(), Rows({{Bg, Bg, B, B}, {Bg, Bg, B, B}, {R, R, B, B}, {R, R, B, B}}));
 }
 
+// The reference metafile's 4 x 3 DIB: red, green, blue, white / yellow, cyan, magenta, black /
+// grey, maroon, green, navy; its box is 8 x 6 units.
+constexpr COLORREF Y = 0x00FFFF, C = 0xFFFF00, M = 0xFF00FF, Maroon = 0x000080, DarkGreen = 0x008000,
+                   Navy = 0x800000;
+
+TEST(PictureRender, MetafilesArePlayedIntoTheTargetRectangle) {
+    auto picture = Load(ReadTestFile("wine_stretchdib_8x6.wmf"));
+    {
+        TargetDC target(8, 6, Bg);
+        ASSERT_EQ(RenderWhole(picture.Get(), target.Get(), {1, 1, 7, 5}), S_OK);
+        const std::vector<COLORREF> clear(8, Bg);
+        EXPECT_EQ(target.Pixels(), Rows({clear,
+                                         {Bg, R, R, G, B, B, W, Bg},
+                                         {Bg, Y, Y, C, M, M, K, Bg},
+                                         {Bg, Y, Y, C, M, M, K, Bg},
+                                         {Bg, Grey, Grey, Maroon, DarkGreen, DarkGreen, Navy, Bg},
+                                         clear}));
+    }
+    {
+        // Where the caller's own origin is moved, the picture moves with it.
+        TargetDC target(6, 4, Bg);
+        SetViewportOrgEx(target.Get(), 2, 1, nullptr);
+        ASSERT_EQ(RenderWhole(picture.Get(), target.Get(), {0, 0, 4, 3}), S_OK);
+        POINT origin{};
+        GetViewportOrgEx(target.Get(), &origin);
+        EXPECT_EQ(origin.x, 2);
+        EXPECT_EQ(GetMapMode(target.Get()), MM_TEXT);
+        SetViewportOrgEx(target.Get(), 0, 0, nullptr); // Pixels() reads at logical positions
+        EXPECT_EQ(target.Pixels(), Rows({{Bg, Bg, Bg, Bg, Bg, Bg},
+                                         {Bg, Bg, R, G, B, W},
+                                         {Bg, Bg, Y, C, M, K},
+                                         {Bg, Bg, Grey, Maroon, DarkGreen, Navy}}));
+    }
+}
+
 TEST(PictureRender, EmptyPicturesDrawNothingAndEnhancedMetafilesAreNotPlayed) {
     ComPtr<IPicture> empty;
     PICTDESC none{sizeof(PICTDESC), static_cast<UINT>(PICTYPE_NONE), {}};
