@@ -243,4 +243,17 @@ TEST_F(DibFixture, StretchDIBitsTakesTheSourceRectangleFromTheBottomOfABottomUpD
               0);
 }
 
+TEST_F(DibFixture, SetDIBitsToDeviceDrawsOnlyTheRowsItsBandHolds)
+{
+    Info info = Header(32, 2);
+    std::vector<std::uint32_t> words(6);
+    GetDIBits(canvas_.Dc(), canvas_.Bitmap(), 0, 2, words.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    Canvas target(3, 2, RGB(0x11, 0x22, 0x33));
+    // The band is scan line 1 only, the top row of a bottom-up DIB: red, green, blue.
+    ASSERT_EQ(SetDIBitsToDevice(target.Dc(), 0, 0, 3, 2, 0, 0, 1, 1, words.data() + 3,
+                                reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
+              1);
+    EXPECT_EQ(target.Dump(0, 0, 3, 2), "FF0000 00FF00 0000FF | 112233 112233 112233");
+}
+
 } // namespace
