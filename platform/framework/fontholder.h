@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "com/connection.h"
 #include "ole/font.h"
@@ -31,17 +32,22 @@ public:
     // The font's description (name, size, styles); false without a font object.
     bool Describe(FONTDESC& out, std::u16string& name) const;
 
-    // Selects the font into `dc`, scaled by cyLogical / cyHimetric (device units per
-    // HIMETRIC height), and returns the previously selected font; `Unselect` puts it back.
+    // Selects the font into `dc` at its point size for that device, given as the ratio of a
+    // height in device units to the same height in HIMETRIC, and returns the previously
+    // selected font, which the caller selects back when done.
     HFONT Select(HDC dc, LONG cyLogical, LONG cyHimetric);
 
 private:
     class Sink;
     void Advise();
     void Unadvise();
+    void FontChanged(bool notify = true);
 
     std::function<void()> onChange_;
     Sink* sink_ = nullptr;
     DWORD cookie_ = 0;
-    HFONT selected_ = nullptr;  // the font Select last created, deleted on the next one
+    // The font Select realised last, kept while its size is asked for again; the caller
+    // selects the previous font back before the holder replaces it.
+    HFONT selected_ = nullptr;
+    LONG cachedHeight_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "framework/olecontrol.h"
 
 #include "framework/olecontrol_parts.h"
+#include "gdi/syscolors.h"
 #include "ole/dispids.h"
 #include "ole/site_trace.h"
 #include "system/resources.h"
@@ -209,6 +210,11 @@ OLE_COLOR COleControl::AmbientForeColor() {
     return value;
 }
 
+COLORREF COleControl::TranslateColor(OLE_COLOR color, HPALETTE) {
+    if ((color & 0xFF000000) == 0x80000000) return GetSysColor(static_cast<int>(color & 0xFF));
+    return color & 0x00FFFFFF;
+}
+
 // --- Extent --------------------------------------------------------------------------------
 
 void COleControl::GetControlSize(int* cx, int* cy) const {
@@ -308,6 +314,8 @@ HRESULT COleControl::GetTypeLib(LCID, ITypeLib** library) {
     return E_NOTIMPL;
 }
 
+void COleControl::OnDraw(CDC*, const RECT&, const RECT&) {}
+void COleControl::OnDrawMetafile(CDC* dc, const RECT& bounds) { OnDraw(dc, bounds, bounds); }
 void COleControl::OnClick(USHORT) { FireClick(); }
 void COleControl::OnTextChanged() { InvalidateControl(); }
 void COleControl::OnFontChanged() { InvalidateControl(); }

@@ -77,6 +77,9 @@ public:
     OLE_COLOR AmbientBackColor();
     OLE_COLOR AmbientForeColor();
 
+    // An OLE colour as RGB: a system colour (0x80 in the high byte) is looked up now.
+    COLORREF TranslateColor(OLE_COLOR color, HPALETTE palette = nullptr);
+
     // The control's size in pixels.
     void GetControlSize(int* cx, int* cy) const;
     BOOL SetControlSize(int cx, int cy);
@@ -126,6 +129,11 @@ protected:
     };
     virtual std::span<const InterfaceMapEntry> GetInterfaceMap() const { return {}; }
 
+    // Painting: the container's device context and the rectangle to fill. A metafile target
+    // gets OnDrawMetafile, which draws with OnDraw unless the control says otherwise.
+    virtual void OnDraw(CDC* dc, const RECT& bounds, const RECT& invalid);
+    virtual void OnDrawMetafile(CDC* dc, const RECT& bounds);
+
     virtual BOOL OnSetExtent(const SIZEL* size);
     virtual void OnClick(USHORT button);
     virtual void OnTextChanged();
@@ -158,7 +166,6 @@ protected:
 private:
     struct Parts;
     friend struct Parts;
-    friend class CFontHolder;
 
     void FontChangedNotification();
 

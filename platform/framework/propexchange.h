@@ -14,6 +14,11 @@ struct FONTDESC;
 // Colours travel as unsigned 32-bit values, so a text medium can write them in hex.
 inline constexpr VARTYPE VT_COLOR = VT_UI4;
 
+namespace vx {
+// Copies one exchanged value of type `vt` (see ExchangeProp).
+void CopyExchangeValue(VARTYPE vt, void* to, const void* from);
+}  // namespace vx
+
 class CPropExchange {
 public:
     virtual ~CPropExchange() = default;
