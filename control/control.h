@@ -156,8 +156,10 @@ public:
 
     void OnResetState() override;
 
-protected:
+    // The automation surface, public so that tests can hold it against the type library.
     const vx::DispatchTable& GetDispatchMap() const override;
+
+protected:
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
