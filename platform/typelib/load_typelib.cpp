@@ -1,22 +1,8 @@
-#include <fstream>
-#include <iterator>
-#include <vector>
-
+#include "system/file_io.h"
+#include "system/paths.h"
 #include "typelib/binary_reader.h"
 #include "typelib/typelib.h"
 #include "typelib/typelib_object.h"
-
-namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
 
 namespace vx {
 
@@ -34,7 +20,7 @@ HRESULT LoadTypeLibFromBytes(std::span<const std::uint8_t> bytes, ITypeLib** lib
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib) {
     if (!path || !lib) return E_INVALIDARG;
     *lib = nullptr;
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(NarrowAnsi(path));
+    std::optional<std::string> bytes = vx::ReadFileBytes(vx::NativePath(NarrowAnsi(path)));
     if (!bytes) return TYPE_E_CANTLOADLIBRARY;
-    return vx::LoadTypeLibFromBytes(*bytes, lib);
+    return vx::LoadTypeLibFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), lib);
 }
