@@ -55,7 +55,11 @@ ULONG COleControl::ExternalAddRef() { return ++m_refs; }
 
 ULONG COleControl::ExternalRelease() {
     ULONG refs = --m_refs;
-    if (refs == 0) delete this;
+    if (refs == 0) {
+        // Whatever the destructor does with references to itself must not delete it twice.
+        m_refs = 1;
+        delete this;
+    }
     return refs;
 }
 

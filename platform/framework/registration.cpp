@@ -7,7 +7,7 @@
 #include "system/module.h"
 #include "system/registry.h"
 #include "system/resources.h"
-#include "typelib/typeinfo.h"
+#include "typelib/typelib.h"
 
 namespace {
 

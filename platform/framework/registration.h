@@ -7,12 +7,12 @@
 inline constexpr int afxRegDefault = 0x0000;
 inline constexpr int afxRegInsertable = 0x0001;
 
-// HKEY_CLASSES_ROOT\CLSID\{clsid}: the user type name, InprocServer32 (the module's file),
-// ProgID, Control, ToolboxBitmap32, MiscStatus, TypeLib and Version; and HKEY_CLASSES_ROOT\
-// <progId> with its CLSID.
+// Under HKEY_CLASSES_ROOT, the key CLSID\{clsid} with the user type name, InprocServer32 (the
+// module's file), ProgID, Control, ToolboxBitmap32, MiscStatus, TypeLib and Version; and the
+// key <progId> with its CLSID.
 BOOL AfxOleRegisterControlClass(HINSTANCE module, REFCLSID clsid, LPCSTR progId, UINT typeNameId, UINT bitmapId,
                                 int flags, DWORD miscStatus, REFGUID typeLib, WORD major, WORD minor);
-// HKEY_CLASSES_ROOT\CLSID\{clsid} with the page's name and InprocServer32.
+// The key CLSID\{clsid} with the page's name and InprocServer32.
 BOOL AfxOleRegisterPropertyPageClass(HINSTANCE module, REFCLSID clsid, UINT nameId);
 // Removes the class's key and, when given, its ProgID key.
 BOOL AfxOleUnregisterClass(REFCLSID clsid, LPCSTR progId);
