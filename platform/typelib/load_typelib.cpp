@@ -1,5 +1,7 @@
 #include "system/file_io.h"
+#include "system/module.h"
 #include "system/paths.h"
+#include "system/resources.h"
 #include "typelib/binary_reader.h"
 #include "typelib/typelib.h"
 #include "typelib/typelib_object.h"
@@ -17,10 +19,31 @@ HRESULT LoadTypeLibFromBytes(std::span<const std::uint8_t> bytes, ITypeLib** lib
 
 }  // namespace vx
 
+namespace {
+
+// A module file carries its library as the resource "TYPELIB" 1.
+HRESULT LoadModuleTypeLib(const std::string& path, ITypeLib** lib) {
+    HMODULE module = LoadLibraryA(path.c_str());
+    if (!module) return TYPE_E_CANTLOADLIBRARY;
+    HRESULT hr = TYPE_E_CANTLOADLIBRARY;
+    if (HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(1), "TYPELIB")) {
+        const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
+        if (bytes) hr = vx::LoadTypeLibFromBytes(std::span(bytes, SizeofResource(module, resource)), lib);
+    }
+    FreeLibrary(module);
+    return hr;
+}
+
+}  // namespace
+
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib) {
     if (!path || !lib) return E_INVALIDARG;
     *lib = nullptr;
-    std::optional<std::string> bytes = vx::ReadFileBytes(vx::NativePath(NarrowAnsi(path)));
+    const std::string nativePath = vx::NativePath(NarrowAnsi(path)).string();
+    std::optional<std::string> bytes = vx::ReadFileBytes(nativePath);
     if (!bytes) return TYPE_E_CANTLOADLIBRARY;
-    return vx::LoadTypeLibFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), lib);
+    HRESULT hr =
+        vx::LoadTypeLibFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), lib);
+    if (FAILED(hr)) hr = LoadModuleTypeLib(nativePath, lib);
+    return hr;
 }
