@@ -2,7 +2,7 @@
 
 namespace {
 
-const vx::StringEntry kStrings[] = {
+constexpr vx::StringEntry kStrings[] = {
     // Names the module registers, the page's tab and the control's verb.
     {1, "Tessarin Command Button"},
     {2, "Tessarin Command Property Page"},

@@ -20,7 +20,7 @@ struct StringValue {
     std::string_view text;
 };
 
-const StringValue kStrings[] = {
+constexpr StringValue kStrings[] = {
     {"CompanyName", "Tessarin"},
     {"FileDescription", "Tessarin Command Button OLE Control"},
     {"FileVersion", kModuleVersionText},
