@@ -1,7 +1,7 @@
 #include "system/file_io.h"
 #include "system/module.h"
-#include "system/paths.h"
 #include "system/resources.h"
+#include "system/paths.h"
 #include "typelib/binary_reader.h"
 #include "typelib/typelib.h"
 #include "typelib/typelib_object.h"
@@ -21,14 +21,16 @@ HRESULT LoadTypeLibFromBytes(std::span<const std::uint8_t> bytes, ITypeLib** lib
 
 namespace {
 
-// A module file carries its library as the resource "TYPELIB" 1.
-HRESULT LoadModuleTypeLib(const std::string& path, ITypeLib** lib) {
+// A module holds its library as resource "TYPELIB" 1; loading the module registers its
+// resources, and the library's bytes are copied before the module is let go.
+HRESULT LoadTypeLibFromModule(const std::string& path, ITypeLib** lib) {
     HMODULE module = LoadLibraryA(path.c_str());
     if (!module) return TYPE_E_CANTLOADLIBRARY;
     HRESULT hr = TYPE_E_CANTLOADLIBRARY;
     if (HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(1), "TYPELIB")) {
-        const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
-        if (bytes) hr = vx::LoadTypeLibFromBytes(std::span(bytes, SizeofResource(module, resource)), lib);
+        const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
+        DWORD size = SizeofResource(module, resource);
+        if (data) hr = vx::LoadTypeLibFromBytes(std::span(data, size), lib);
     }
     FreeLibrary(module);
     return hr;
@@ -39,11 +41,11 @@ HRESULT LoadModuleTypeLib(const std::string& path, ITypeLib** lib) {
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib) {
     if (!path || !lib) return E_INVALIDARG;
     *lib = nullptr;
-    const std::string nativePath = vx::NativePath(NarrowAnsi(path)).string();
-    std::optional<std::string> bytes = vx::ReadFileBytes(nativePath);
+    const std::string native = vx::NativePath(NarrowAnsi(path));
+    std::optional<std::string> bytes = vx::ReadFileBytes(native);
     if (!bytes) return TYPE_E_CANTLOADLIBRARY;
     HRESULT hr =
         vx::LoadTypeLibFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), lib);
-    if (FAILED(hr)) hr = LoadModuleTypeLib(nativePath, lib);
+    if (hr == TYPE_E_CANTLOADLIBRARY) hr = LoadTypeLibFromModule(native, lib);
     return hr;
 }
