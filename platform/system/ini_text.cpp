@@ -1,0 +1,167 @@
+#include "system/ini_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vx {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kNewLine = "\r\n";
+
+// Header "[name]": the name between the bracket and the first ']' (or the line's end).
+std::optional<std::string_view> SectionHeaderName(std::string_view line) {
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    return TrimBlanks(line.substr(0, line.find(']')));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+// "key = value": a line with an '=' that is not a comment; a line without '=' is no key.
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return KeyLine{TrimBlanks(trimmed.substr(0, equals)), TrimBlanks(trimmed.substr(equals + 1))};
+}
+
+}  // namespace
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? std::string_view{} : TrimTrailingBlanks(text.substr(first));
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+IniText::IniText(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        if (newline == std::string_view::npos) {
+            lines_.push_back({std::string(bytes), ""});
+            break;
+        }
+        const bool crlf = newline > 0 && bytes[newline - 1] == '\r';
+        const std::size_t text_end = crlf ? newline - 1 : newline;
+        lines_.push_back({std::string(bytes.substr(0, text_end)), crlf ? "\r\n" : "\n"});
+        bytes.remove_prefix(newline + 1);
+    }
+}
+
+std::optional<IniText::SectionRange> IniText::FindSection(std::string_view section) const {
+    section = TrimBlanks(section);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto name = SectionHeaderName(lines_[i].text);
+        if (!name || !EqualsNoCase(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !SectionHeaderName(lines_[end].text)) ++end;
+        return SectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> IniText::FindKey(const SectionRange& range, std::string_view key) const {
+    key = TrimBlanks(key);
+    for (std::size_t i = range.header + 1; i < range.end; ++i) {
+        const auto line = ParseKeyLine(lines_[i].text);
+        if (line && EqualsNoCase(line->key, key)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
+    const auto range = FindSection(section);
+    if (!range) return std::nullopt;
+    const auto index = FindKey(*range, key);
+    if (!index) return std::nullopt;
+    return std::string(ParseKeyLine(lines_[*index].text)->value);
+}
+
+std::vector<std::string> IniText::SectionNames() const {
+    std::vector<std::string> names;
+    for (const Line& line : lines_) {
+        if (const auto name = SectionHeaderName(line.text)) names.emplace_back(*name);
+    }
+    return names;
+}
+
+std::optional<std::vector<std::string>> IniText::KeyNames(std::string_view section) const {
+    const auto range = FindSection(section);
+    if (!range) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        if (const auto line = ParseKeyLine(lines_[i].text)) names.emplace_back(line->key);
+    }
+    return names;
+}
+
+void IniText::EndLastLine() {
+    if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = kNewLine;
+}
+
+void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    key = TrimBlanks(key);
+    const auto range = FindSection(section);
+    if (!range) {
+        EndLastLine();
+        lines_.push_back({"[" + std::string(TrimBlanks(section)) + "]", std::string(kNewLine)});
+        lines_.push_back({std::string(key) + "=" + std::string(value), std::string(kNewLine)});
+        return;
+    }
+    if (const auto index = FindKey(*range, key)) {
+        Line& line = lines_[*index];
+        line.text = std::string(ParseKeyLine(line.text)->key) + "=" + std::string(value);
+        if (line.ending.empty()) line.ending = kNewLine;
+        return;
+    }
+    // After the section's last non-blank line, so blank lines that separate it from the next
+    // section stay where they are.
+    std::size_t insert_at = range->end;
+    while (insert_at > range->header + 1 && TrimBlanks(lines_[insert_at - 1].text).empty()) --insert_at;
+    if (lines_[insert_at - 1].ending.empty()) lines_[insert_at - 1].ending = kNewLine;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                  Line{std::string(key) + "=" + std::string(value), std::string(kNewLine)});
+}
+
+bool IniText::DeleteKey(std::string_view section, std::string_view key) {
+    const auto range = FindSection(section);
+    if (!range) return false;
+    const auto index = FindKey(*range, key);
+    if (!index) return false;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*index));
+    return true;
+}
+
+bool IniText::DeleteSection(std::string_view section) {
+    bool changed = false;
+    while (const auto range = FindSection(section)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+        changed = true;
+    }
+    return changed;
+}
+
+std::string IniText::Bytes() const {
+    std::string bytes;
+    for (const Line& line : lines_) {
+        bytes += line.text;
+        bytes += line.ending;
+    }
+    return bytes;
+}
+
+}  // namespace vx
