@@ -6,7 +6,7 @@
 #include <string>
 
 #include "system/profile.h"
-#include "system_temp_folder.h"
+#include "system_test_files.h"
 
 namespace {
 

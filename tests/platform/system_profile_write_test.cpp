@@ -2,17 +2,15 @@
 // platform oracle), lines outside the change kept byte for byte, atomic replacement.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 
 #include "system/paths.h"
 #include "system/profile.h"
-#include "system_temp_folder.h"
+#include "system_test_files.h"
 
 namespace {
 
+using vx::testing::FileSizeLimit;
 using vx::testing::ReadBytes;
 using vx::testing::TempFolder;
 using vx::testing::WriteBytes;
@@ -130,28 +128,6 @@ TEST(ProfileWrite, FailsWithoutTouchingAnythingWhenTheFileCannotBeWritten) {
     ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "v", backslashed.c_str()));
     EXPECT_EQ(ReadBytes(folder.path() / "sub.ini"), "[S]\r\nk=v\r\n");
 }
-
-// Makes every write past `bytes` fail (EFBIG), as a full disk would, for the fixture's life.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
-};
 
 TEST(ProfileWrite, AFailedRewriteLeavesTheOldFileWhole) {
     TempFolder folder;

@@ -1,4 +1,5 @@
-// A fresh folder under the system's temporary directory, removed with everything in it.
+// Files for the system tests: a temporary folder, whole-file reads and writes, and a limit that
+// makes writes fail as a full disk would.
 #pragma once
 
 #include <filesystem>
@@ -6,10 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace vx::testing {
 
+// A fresh folder under the system's temporary directory, removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
@@ -37,5 +42,27 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Makes every write past `bytes` fail (EFBIG) for the object's life.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_handler_)(int) = nullptr;
+};
 
 }  // namespace vx::testing
