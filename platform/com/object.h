@@ -76,9 +76,17 @@ public:
     ULONG AddRef() override { return ++references_; }
     ULONG Release() override {
         ULONG left = --references_;
-        if (left == 0) delete this;
+        if (left == 0) {
+            // Guards the destructor: a reference taken and dropped while the object is being
+            // destroyed (a notification from a destructor) must not delete it a second time.
+            references_ = 1;
+            delete this;
+        }
         return left;
     }
+
+    // The one IUnknown pointer that stands for the object's identity (no reference added).
+    IUnknown* Identity() { return static_cast<First*>(this); }
 
 protected:
     // Starts with one reference, the one MakeCom hands out.
@@ -88,9 +96,6 @@ protected:
     // For interfaces the object reaches some other way (a member object, a tear-off): return a
     // pointer of the requested interface without adding a reference, or null.
     virtual void* QueryOtherInterface(REFIID) { return nullptr; }
-
-    // The one IUnknown pointer that stands for the object's identity.
-    IUnknown* Identity() { return static_cast<First*>(this); }
 
 private:
     ULONG references_ = 1;

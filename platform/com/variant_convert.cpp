@@ -2,8 +2,8 @@
 //
 // Integers are range-checked (DISP_E_OVERFLOW), except that a boolean keeps its bit pattern
 // (True, all bits set, reads 255 as a byte). Reals become integers and currency by rounding
-// half to even, currency after scaling by 10,000 in double precision, as the system does (so
-// "0.00005" is one ten-thousandth). Text is parsed and written with United States conventions
+// half to even the exact value of the double, scaled by 10,000 for currency (so 0.00005, a
+// hair above its decimal value as a double, is one ten-thousandth). Text is parsed and written with United States conventions
 // whatever the locale asked for; dates convert as their day numbers, never from or to text.
 
 #include <cfloat>
@@ -82,18 +82,37 @@ Wide UnscaleCurrency(LONGLONG scaled) {
     return quotient;
 }
 
+// d * factor rounded half to even, computed exactly (a double product would round first:
+// 922337203685477 * 10000 is not a double). Nothing when the result is beyond 64 bits.
+std::optional<Wide> RoundScaled(double d, Wide factor) {
+    if (!std::isfinite(d)) return std::nullopt;
+    int exponent = 0;
+    // d = mantissa * 2^exponent with a 53-bit integer mantissa.
+    const double fraction = std::frexp(d, &exponent);
+    const Wide mantissa = static_cast<Wide>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const Wide product = mantissa * factor;  // below 2^67
+    if (exponent >= 0) {
+        if (exponent > 60) return std::nullopt;
+        return product << exponent;
+    }
+    if (exponent <= -100) return Wide{0};
+    const Wide magnitude = product < 0 ? -product : product;
+    const Wide one = Wide{1} << -exponent;
+    Wide whole = magnitude >> -exponent;
+    const Wide rest = magnitude & (one - 1);
+    const Wide half = one >> 1;
+    if (rest > half || (rest == half && (whole & 1))) ++whole;
+    return product < 0 ? -whole : whole;
+}
+
 // The value as an integer count of 10^-scale units (scale 0 for integers, 4 for currency).
 std::optional<Wide> ToScaled(const Number& n, int scale) {
     const Wide factor = scale == 4 ? 10000 : 1;
     switch (n.kind) {
     case Number::Kind::Unsigned: return static_cast<Wide>(n.u) * factor;
     case Number::Kind::Currency: return scale == 4 ? Wide{n.i} : UnscaleCurrency(n.i);
-    case Number::Kind::Real: {
-        // nearbyint rounds half to even in the default rounding mode.
-        double x = std::nearbyint(n.d * static_cast<double>(factor));
-        if (!std::isfinite(x) || std::fabs(x) >= 0x1p64) return std::nullopt;
-        return static_cast<Wide>(x);
-    }
+    case Number::Kind::Real: return RoundScaled(n.d, factor);
     default: return static_cast<Wide>(n.i) * factor;
     }
 }
