@@ -1,0 +1,47 @@
+// The control interfaces: mnemonics, ambient changes, and the site's control services.
+#pragma once
+
+#include "ole/object.h"
+
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FNOINVERT = 0x02;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+
+struct CONTROLINFO {
+    ULONG cb;
+    HACCEL hAccel;
+    USHORT cAccel;
+    DWORD dwFlags;
+};
+
+struct IOleControl : IUnknown {
+    static constexpr IID kIID = {0xB196B288, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
+    virtual HRESULT GetControlInfo(CONTROLINFO* info) = 0;
+    virtual HRESULT OnMnemonic(const MSG* msg) = 0;
+    virtual HRESULT OnAmbientPropertyChange(DISPID id) = 0;
+    virtual HRESULT FreezeEvents(BOOL freeze) = 0;
+
+protected:
+    ~IOleControl() = default;
+};
+
+struct IOleControlSite : IUnknown {
+    static constexpr IID kIID = {0xB196B289, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
+    virtual HRESULT OnControlInfoChanged() = 0;
+    virtual HRESULT LockInPlaceActive(BOOL lock) = 0;
+    virtual HRESULT GetExtendedControl(IDispatch** control) = 0;
+    virtual HRESULT TranslateAccelerator(const MSG* msg, DWORD modifiers) = 0;
+    virtual HRESULT OnFocus(BOOL gotFocus) = 0;
+    virtual HRESULT ShowPropertyFrame() = 0;
+
+protected:
+    ~IOleControlSite() = default;
+};

@@ -1,0 +1,81 @@
+// The embedding interfaces between a container's site and the object it holds.
+#pragma once
+
+#include "com/dispatch.h"
+#include "window/messages.h"
+
+struct IOleContainer;
+struct IOleClientSite;
+
+using SIZEL = SIZE;  // extents in HIMETRIC
+
+inline constexpr DWORD DVASPECT_CONTENT = 1;
+
+inline constexpr LONG OLEIVERB_PRIMARY = 0;
+inline constexpr LONG OLEIVERB_SHOW = -1;
+inline constexpr LONG OLEIVERB_OPEN = -2;
+inline constexpr LONG OLEIVERB_HIDE = -3;
+inline constexpr LONG OLEIVERB_UIACTIVATE = -4;
+inline constexpr LONG OLEIVERB_INPLACEACTIVATE = -5;
+inline constexpr LONG OLEIVERB_PROPERTIES = -7;
+
+inline constexpr DWORD OLECLOSE_SAVEIFDIRTY = 0;
+inline constexpr DWORD OLECLOSE_NOSAVE = 1;
+
+inline constexpr DWORD OLEMISC_RECOMPOSEONRESIZE = 0x1;
+inline constexpr DWORD OLEMISC_CANTLINKINSIDE = 0x10;
+inline constexpr DWORD OLEMISC_INSIDEOUT = 0x80;
+inline constexpr DWORD OLEMISC_ACTIVATEWHENVISIBLE = 0x100;
+inline constexpr DWORD OLEMISC_ACTSLIKEBUTTON = 0x1000;
+inline constexpr DWORD OLEMISC_SETCLIENTSITEFIRST = 0x20000;
+
+struct OLEVERB {
+    LONG lVerb;
+    LPOLESTR lpszVerbName;  // task memory, freed by the receiver
+    DWORD fuFlags;
+    DWORD grfAttribs;
+};
+
+struct IEnumOLEVERB : IUnknown {
+    static constexpr IID kIID = {0x00000104, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT Next(ULONG count, OLEVERB* verbs, ULONG* fetched) = 0;
+    virtual HRESULT Skip(ULONG count) = 0;
+    virtual HRESULT Reset() = 0;
+    virtual HRESULT Clone(IEnumOLEVERB** copy) = 0;
+
+protected:
+    ~IEnumOLEVERB() = default;
+};
+
+struct IOleClientSite : IUnknown {
+    static constexpr IID kIID = {0x00000118, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT SaveObject() = 0;
+    virtual HRESULT GetContainer(IOleContainer** container) = 0;
+    virtual HRESULT ShowObject() = 0;
+    virtual HRESULT OnShowWindow(BOOL show) = 0;
+    virtual HRESULT RequestNewObjectLayout() = 0;
+
+protected:
+    ~IOleClientSite() = default;
+};
+
+struct IOleObject : IUnknown {
+    static constexpr IID kIID = {0x00000112, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT SetClientSite(IOleClientSite* site) = 0;
+    virtual HRESULT GetClientSite(IOleClientSite** site) = 0;
+    virtual HRESULT SetHostNames(LPCOLESTR containerApp, LPCOLESTR containerObject) = 0;
+    virtual HRESULT Close(DWORD saveOption) = 0;
+    // Runs a verb; for in-place activation `parent` is the container's window and `rect` the
+    // object's place in it.
+    virtual HRESULT DoVerb(LONG verb, const MSG* msg, IOleClientSite* site, LONG index, HWND parent,
+                           LPCRECT rect) = 0;
+    virtual HRESULT EnumVerbs(IEnumOLEVERB** verbs) = 0;
+    virtual HRESULT GetUserClassID(CLSID* clsid) = 0;
+    virtual HRESULT GetUserType(DWORD form, LPOLESTR* name) = 0;
+    virtual HRESULT SetExtent(DWORD aspect, const SIZEL* size) = 0;
+    virtual HRESULT GetExtent(DWORD aspect, SIZEL* size) = 0;
+    virtual HRESULT GetMiscStatus(DWORD aspect, DWORD* status) = 0;
+
+protected:
+    ~IOleObject() = default;
+};

@@ -1,0 +1,74 @@
+// Persistence interfaces: binary streams and text property bags.
+#pragma once
+
+#include "com/dispatch.h"
+
+struct IPersist : IUnknown {
+    static constexpr IID kIID = {0x0000010C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT GetClassID(CLSID* clsid) = 0;
+
+protected:
+    ~IPersist() = default;
+};
+
+inline constexpr DWORD STREAM_SEEK_SET = 0;
+inline constexpr DWORD STREAM_SEEK_CUR = 1;
+inline constexpr DWORD STREAM_SEEK_END = 2;
+
+struct ISequentialStream : IUnknown {
+    static constexpr IID kIID = {0x0C733A30, 0x2A1C, 0x11CE, {0xAD, 0xE5, 0x00, 0xAA, 0x00, 0x44, 0x77, 0x3D}};
+    virtual HRESULT Read(void* buffer, ULONG bytes, ULONG* read) = 0;
+    virtual HRESULT Write(const void* buffer, ULONG bytes, ULONG* written) = 0;
+
+protected:
+    ~ISequentialStream() = default;
+};
+
+struct IStream : ISequentialStream {
+    static constexpr IID kIID = {0x0000000C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT Seek(LONGLONG move, DWORD origin, ULONGLONG* position) = 0;
+    virtual HRESULT SetSize(ULONGLONG size) = 0;
+
+protected:
+    ~IStream() = default;
+};
+
+struct IPersistStreamInit : IPersist {
+    static constexpr IID kIID = {0x7FD52380, 0x4E07, 0x101B, {0xAE, 0x2D, 0x08, 0x00, 0x2B, 0x2E, 0xC7, 0x13}};
+    virtual HRESULT IsDirty() = 0;
+    virtual HRESULT Load(IStream* stream) = 0;
+    virtual HRESULT Save(IStream* stream, BOOL clearDirty) = 0;
+    virtual HRESULT GetSizeMax(ULONGLONG* size) = 0;
+    virtual HRESULT InitNew() = 0;
+
+protected:
+    ~IPersistStreamInit() = default;
+};
+
+struct IErrorLog : IUnknown {
+    static constexpr IID kIID = {0x3127CA40, 0x446E, 0x11CE, {0x81, 0x35, 0x00, 0xAA, 0x00, 0x4B, 0xB8, 0x51}};
+    virtual HRESULT AddError(LPCOLESTR property, EXCEPINFO* info) = 0;
+
+protected:
+    ~IErrorLog() = default;
+};
+
+struct IPropertyBag : IUnknown {
+    static constexpr IID kIID = {0x55272A00, 0x42CB, 0x11CE, {0x81, 0x35, 0x00, 0xAA, 0x00, 0x4B, 0xB8, 0x51}};
+    // `value`'s type on entry is the type the reader wants (VT_EMPTY: the bag's own).
+    virtual HRESULT Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) = 0;
+    virtual HRESULT Write(LPCOLESTR name, VARIANT* value) = 0;
+
+protected:
+    ~IPropertyBag() = default;
+};
+
+struct IPersistPropertyBag : IPersist {
+    static constexpr IID kIID = {0x37D84F60, 0x42CB, 0x11CE, {0x81, 0x35, 0x00, 0xAA, 0x00, 0x4B, 0xB8, 0x51}};
+    virtual HRESULT InitNew() = 0;
+    virtual HRESULT Load(IPropertyBag* bag, IErrorLog* log) = 0;
+    virtual HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL saveAllProperties) = 0;
+
+protected:
+    ~IPersistPropertyBag() = default;
+};
