@@ -13,15 +13,18 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: vxhost script FILE|-   run a test-container script (- reads standard input)\n"
-           "       vxhost --help          show this help\n"
-           "       vxhost --version       show the version\n";
+    out << "usage: vxhost script [--module FILE] FILE|-\n"
+           "                         run a test-container script (- reads standard input); the run\n"
+           "                         registers FILE, by default the VXCmd32.OCX beside vxhost\n"
+           "       vxhost --help     show this help\n"
+           "       vxhost --version  show the version\n";
 }
 
-int RunScriptVerb(std::string_view file) {
+int RunScriptVerb(std::string_view file, const std::filesystem::path& module) {
     std::ifstream stream;
     std::istream* script = &std::cin;
     vxhost::SessionOptions options;
+    options.module = module;
     if (file != "-") {
         stream.open(std::string(file), std::ios::binary);
         if (!stream) {
@@ -55,7 +58,9 @@ int main(int argc, char** argv) {
         std::cout << "vxhost " VX_VERSION "\n";
         return 0;
     }
-    if (verb == "script" && argc == 3) return RunScriptVerb(argv[2]);
+    if (verb == "script" && argc == 3) return RunScriptVerb(argv[2], {});
+    if (verb == "script" && argc == 5 && std::string_view(argv[2]) == "--module")
+        return RunScriptVerb(argv[4], std::filesystem::absolute(argv[3]));
     if (verb.empty()) std::cerr << "vxhost: no verb given\n";
     else std::cerr << "vxhost: cannot use " << verb << (verb == "script" ? " that way" : "") << '\n';
     PrintUsage(std::cerr);

@@ -18,7 +18,11 @@ struct Command {
 };
 
 std::span<const Command> WorldCommands();
-std::span<const Command> RegistryCommands();
+std::span<const Command> ModuleRegistryCommands();
+std::span<const Command> ControlCommands();
+std::span<const Command> AutomationCommands();
+std::span<const Command> EventCommands();
+std::span<const Command> InspectionCommands();
 
 // The command of that name from every group, or null.
 const Command* FindCommand(std::string_view name);

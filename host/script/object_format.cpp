@@ -3,33 +3,25 @@
 #include <cmath>
 
 #include "com/dispatch.h"
+#include "com/invoke.h"
 #include "com/variant_value.h"
+#include "ole/font.h"
 #include "script/lexer.h"
 #include "script/value_format.h"
 
 namespace vxhost {
 namespace {
 
-// The standard font and picture dispatch interfaces and their stock property DISPIDs: the
-// host reads these objects through automation, as any container may.
-constexpr IID kIID_IFontDisp = {0xBEF6E003, 0xA874, 0x101A, {0x8B, 0xBA, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+// The standard picture dispatch interface and its stock property DISPIDs: the host reads
+// pictures and fonts through automation, as any container may.
 constexpr IID kIID_IPictureDisp = {0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
-constexpr DISPID kFontName = 0;
-constexpr DISPID kFontSize = 2;
-constexpr DISPID kFontBold = 3;
-constexpr DISPID kFontItalic = 4;
-constexpr DISPID kFontUnderline = 5;
-constexpr DISPID kFontStrikethrough = 6;
 constexpr DISPID kPictureType = 3;
 constexpr DISPID kPictureWidth = 4;
 constexpr DISPID kPictureHeight = 5;
 
 vx::Variant GetProperty(IDispatch* object, DISPID id) {
     vx::Variant result;
-    DISPPARAMS none = {nullptr, nullptr, 0, 0};
-    if (FAILED(object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, result.Put(), nullptr,
-                              nullptr)))
-        result.Clear();
+    if (FAILED(vx::GetProperty(object, id, result.Put()))) result.Clear();
     return result;
 }
 
@@ -49,13 +41,13 @@ LONG PixelsFromHimetric(LONG himetric) {
 }
 
 std::string FormatFont(IDispatch* font) {
-    vx::Variant name = GetProperty(font, kFontName);
-    vx::Variant size = GetProperty(font, kFontSize);
+    vx::Variant name = GetProperty(font, DISPID_FONT_NAME);
+    vx::Variant size = GetProperty(font, DISPID_FONT_SIZE);
     const bool hasSize = SUCCEEDED(size.ChangeType(VT_R8));
     return "font(" + (name.Type() == VT_BSTR ? FormatValue(*name.Get()) : std::string("\"\"")) +
            " size=" + (hasSize ? FormatReal(size.Get()->dblVal) : std::string("0")) +
-           " bold=" + GetFlag(font, kFontBold) + " italic=" + GetFlag(font, kFontItalic) +
-           " underline=" + GetFlag(font, kFontUnderline) + " strikethrough=" + GetFlag(font, kFontStrikethrough) +
+           " bold=" + GetFlag(font, DISPID_FONT_BOLD) + " italic=" + GetFlag(font, DISPID_FONT_ITALIC) +
+           " underline=" + GetFlag(font, DISPID_FONT_UNDER) + " strikethrough=" + GetFlag(font, DISPID_FONT_STRIKE) +
            ")";
 }
 
@@ -72,7 +64,7 @@ std::string FormatPicture(IDispatch* picture) {
 std::string FormatObject(IUnknown* object) {
     if (!object) return "Nothing";
     ComPtr<IDispatch> font;
-    if (SUCCEEDED(object->QueryInterface(kIID_IFontDisp, font.PutVoid())) && font) return FormatFont(font.Get());
+    if (SUCCEEDED(object->QueryInterface(IID_IFontDisp, font.PutVoid())) && font) return FormatFont(font.Get());
     ComPtr<IDispatch> picture;
     if (SUCCEEDED(object->QueryInterface(kIID_IPictureDisp, picture.PutVoid())) && picture)
         return FormatPicture(picture.Get());

@@ -20,6 +20,7 @@ ScriptStatus RunScript(std::istream& script, Session& session, std::ostream& err
             if (!command) throw ScriptError("unknown command " + tokens.front().text);
             Arguments args(std::span<const Token>(tokens).subspan(1), session.values());
             command->run(session, args);
+            session.EndCommand();
             session.out().flush();
         } catch (const ScriptError& error) {
             session.out().flush();

@@ -25,6 +25,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string FakeModulePath() { return (std::filesystem::path(VX_BIN_DIR) / "FakeCtl.OCX").string(); }
+
 HostRun RunHost(const std::vector<std::string>& args, const std::string& input) {
     const TempFolder folder("vxhost-test");
     const std::filesystem::path in = folder.path() / "in", out = folder.path() / "out", err = folder.path() / "err";

@@ -12,6 +12,9 @@ struct HostRun {
     std::string errors;
 };
 
+// The fake control module built for the host's tests, registered under the control's ProgID.
+std::string FakeModulePath();
+
 // `input` is given on standard input.
 HostRun RunHost(const std::vector<std::string>& args, const std::string& input = "");
 

@@ -1,5 +1,5 @@
-// Runs vxhost on every tests/host/scripts/*.vxs and compares its standard output with the
-// .out file beside it. A script's first line may say `# exit N` (default 0) and `# stderr:
+// Runs vxhost on every tests/host/scripts/*.vxs, with the fake control module registered in
+// place of the real one, and compares its standard output with the .out file beside it. A script's first line may say `# exit N` (default 0) and `# stderr:
 // TEXT` lines say what standard error holds.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ class ScriptFileTest : public testing::TestWithParam<std::string> {};
 TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) {
     const std::filesystem::path script = kScripts / (GetParam() + ".vxs");
     const Expectation expected = ExpectationOf(ReadFile(script));
-    const HostRun run = RunHost({"script", script.string()});
+    const HostRun run = RunHost({"script", "--module", FakeModulePath(), script.string()});
     EXPECT_EQ(run.out, ReadFile(kScripts / (GetParam() + ".out")));
     EXPECT_EQ(run.errors, expected.errors);
     EXPECT_EQ(run.status, expected.status);

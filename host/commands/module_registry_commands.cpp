@@ -1,9 +1,13 @@
-// Registry: read or set a key's unnamed value, as an installer or another program would.
+// Module and registry: the module's own registration, and a key's unnamed value read or set as
+// an installer or another program would.
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <cstdio>
+
+#include "com/classfactory.h"
 #include "commands/command.h"
 #include "script/lexer.h"
 #include "script/script_error.h"
@@ -60,12 +64,26 @@ void Registry(Session& session, Arguments& args) {
         session.out() << "registry " << key << " cannot be set\n";
 }
 
+// Calls the registered module's own registration export, as a registration tool does.
+void Module(Session& session, Arguments& args) {
+    static constexpr std::string_view kActions[] = {"register", "unregister"};
+    const bool doRegister = args.Choice("register|unregister", kActions) == "register";
+    args.End();
+    const auto call = session.module().Export<DllRegisterServerFn>(doRegister ? "DllRegisterServer"
+                                                                              : "DllUnregisterServer");
+    const HRESULT hr = call ? call() : E_NOTIMPL;
+    char line[32];
+    std::snprintf(line, sizeof line, "module 0x%08X\n", static_cast<unsigned>(hr));
+    session.out() << line;
+}
+
 constexpr Command kCommands[] = {
     {"registry", Registry},
+    {"module", Module},
 };
 
 }  // namespace
 
-std::span<const Command> RegistryCommands() { return kCommands; }
+std::span<const Command> ModuleRegistryCommands() { return kCommands; }
 
 }  // namespace vxhost
