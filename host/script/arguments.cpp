@@ -30,7 +30,7 @@ std::string Arguments::Choice(std::string_view what, std::span<const std::string
     }
     std::string list;
     for (const std::string_view choice : choices) list += (list.empty() ? "" : "|") + std::string(choice);
-    throw ScriptError(std::string(what) + " must be " + list + ", not " + word);
+    throw ScriptError("expected " + list + ", not " + word);
 }
 
 LONG Arguments::Integer(std::string_view what) { return ParseInteger(Word(what)); }

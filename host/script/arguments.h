@@ -31,7 +31,7 @@ public:
     std::string Word(std::string_view what);
     // A word or a string: paths, registry keys and other text.
     std::string Text(std::string_view what);
-    // One of `choices`, as the word was written.
+    // One of `choices`, as the word was written (`what` names it when the word is missing).
     std::string Choice(std::string_view what, std::span<const std::string_view> choices);
     LONG Integer(std::string_view what);
     vx::Variant Value(std::string_view what);
