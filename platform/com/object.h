@@ -67,10 +67,9 @@ public:
             *out = Identity();
         } else if (!(detail::FindInterface<First>(this, iid, out) ||
                      (detail::FindInterface<Rest>(this, iid, out) || ...))) {
-            *out = QueryOtherInterface(iid);
+            return E_NOINTERFACE;
         }
-        if (!*out) return E_NOINTERFACE;
-        static_cast<IUnknown*>(Identity())->AddRef();
+        Identity()->AddRef();
         return S_OK;
     }
     ULONG AddRef() override { return ++references_; }
@@ -92,10 +91,6 @@ protected:
     // Starts with one reference, the one MakeCom hands out.
     ComObject() { detail::CountObject(+1); }
     virtual ~ComObject() { detail::CountObject(-1); }
-
-    // For interfaces the object reaches some other way (a member object, a tear-off): return a
-    // pointer of the requested interface without adding a reference, or null.
-    virtual void* QueryOtherInterface(REFIID) { return nullptr; }
 
 private:
     ULONG references_ = 1;

@@ -37,5 +37,9 @@ HRESULT SafeArrayLock(SAFEARRAY* array);
 HRESULT SafeArrayUnlock(SAFEARRAY* array);
 HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data);
 HRESULT SafeArrayUnaccessData(SAFEARRAY* array);
+// indices[0] indexes the first dimension; out-of-bounds indices give DISP_E_BADINDEX.
+// GetElement writes a copy the caller owns (a new BSTR, an AddRef'd interface, a VARIANT copied
+// into `value` as if it were empty). PutElement copies the value in, freeing the old element;
+// a BSTR, IUnknown* or IDispatch* is passed as the pointer itself, every other type by address.
 HRESULT SafeArrayGetElement(SAFEARRAY* array, const LONG* indices, void* value);
 HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* indices, const void* value);

@@ -17,9 +17,6 @@ inline constexpr DISPID DISPID_FONT_STRIKE = 6;
 inline constexpr DISPID DISPID_FONT_WEIGHT = 7;
 inline constexpr DISPID DISPID_FONT_CHARSET = 8;
 
-inline constexpr SHORT FW_NORMAL = 400;
-inline constexpr SHORT FW_BOLD = 700;
-
 struct IFont : IUnknown {
     static constexpr IID kIID = {0xBEF6E002, 0xA874, 0x101A, {0x8B, 0xBA, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
     virtual HRESULT get_Name(BSTR* name) = 0;

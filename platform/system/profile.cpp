@@ -42,7 +42,7 @@ std::string_view StripQuotes(std::string_view value) {
 
 DWORD CopyValue(std::string_view value, LPSTR buffer, DWORD size) {
     const std::size_t count = std::min<std::size_t>(value.size(), size - 1);
-    std::memcpy(buffer, value.data(), count);
+    if (count) std::memcpy(buffer, value.data(), count);
     buffer[count] = '\0';
     return static_cast<DWORD>(count);
 }

@@ -1,22 +1,10 @@
-#include <fstream>
-#include <iterator>
-#include <vector>
-
+#include "system/file_io.h"
+#include "system/module.h"
+#include "system/resources.h"
+#include "system/paths.h"
 #include "typelib/binary_reader.h"
 #include "typelib/typelib.h"
 #include "typelib/typelib_object.h"
-
-namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
 
 namespace vx {
 
@@ -31,10 +19,33 @@ HRESULT LoadTypeLibFromBytes(std::span<const std::uint8_t> bytes, ITypeLib** lib
 
 }  // namespace vx
 
+namespace {
+
+// A module holds its library as resource "TYPELIB" 1; loading the module registers its
+// resources, and the library's bytes are copied before the module is let go.
+HRESULT LoadTypeLibFromModule(const std::string& path, ITypeLib** lib) {
+    HMODULE module = LoadLibraryA(path.c_str());
+    if (!module) return TYPE_E_CANTLOADLIBRARY;
+    HRESULT hr = TYPE_E_CANTLOADLIBRARY;
+    if (HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(1), "TYPELIB")) {
+        const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
+        DWORD size = SizeofResource(module, resource);
+        if (data) hr = vx::LoadTypeLibFromBytes(std::span(data, size), lib);
+    }
+    FreeLibrary(module);
+    return hr;
+}
+
+}  // namespace
+
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib) {
     if (!path || !lib) return E_INVALIDARG;
     *lib = nullptr;
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(NarrowAnsi(path));
+    const std::string native = vx::NativePath(NarrowAnsi(path));
+    std::optional<std::string> bytes = vx::ReadFileBytes(native);
     if (!bytes) return TYPE_E_CANTLOADLIBRARY;
-    return vx::LoadTypeLibFromBytes(*bytes, lib);
+    HRESULT hr =
+        vx::LoadTypeLibFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), lib);
+    if (hr == TYPE_E_CANTLOADLIBRARY) hr = LoadTypeLibFromModule(native, lib);
+    return hr;
 }

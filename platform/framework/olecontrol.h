@@ -1,0 +1,185 @@
+// COleControl: the base class of an OLE control. It is the control's COM identity (IDispatch
+// through the control's dispatch table, events through a connection point, the embedding,
+// in-place, control, view, persistence and design-time interfaces), keeps the stock properties
+// (BackColor, ForeColor, Font, Caption, hWnd) and the control's extent, and offers the
+// services a control calls on its container: repaint requests, the modified flag, property
+// notifications, ambient properties, errors and events.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "com/connection.h"
+#include "com/dispatch.h"
+#include "framework/dispatch_exception.h"
+#include "framework/dispatch_map.h"
+#include "framework/event_params.h"
+#include "framework/fontholder.h"
+#include "framework/module_state.h"
+#include "framework/propexchange.h"
+#include "ole/browsing.h"
+#include "ole/control_site.h"
+#include "ole/inplace.h"
+#include "ole/object.h"
+#include "ole/persist.h"
+
+struct ITypeLib;
+class CDC;
+
+inline constexpr USHORT LEFT_BUTTON = 0x01;
+inline constexpr USHORT RIGHT_BUTTON = 0x02;
+inline constexpr USHORT MIDDLE_BUTTON = 0x04;
+
+class COleControl {
+public:
+    COleControl();
+    virtual ~COleControl();
+    COleControl(const COleControl&) = delete;
+    COleControl& operator=(const COleControl&) = delete;
+
+    // COM identity.
+    IUnknown* GetControllingUnknown();
+    HRESULT ExternalQueryInterface(REFIID iid, void** object);
+    ULONG ExternalAddRef();
+    ULONG ExternalRelease();
+
+    // --- Services the control calls -------------------------------------------------------
+    // Asks for a repaint of the control (all of it when `rect` is null).
+    void InvalidateControl(LPCRECT rect = nullptr, BOOL erase = TRUE);
+    void SetModifiedFlag(BOOL modified = TRUE);
+    BOOL IsModified() const { return m_bModified; }
+    // Tells the container's property-notification sinks that property `id` changed.
+    void BoundPropertyChanged(DISPID id);
+    // Tells the container to ask for the control information (the mnemonic) again.
+    void ControlInfoChanged();
+
+    // Raise an automation error to the caller of the current property access; they do not
+    // return. `helpContext` -1 leaves the context to the platform (0).
+    [[noreturn]] void ThrowError(SCODE scode, UINT descriptionId, UINT helpContext = static_cast<UINT>(-1));
+    [[noreturn]] void ThrowError(SCODE scode, LPCSTR description, UINT helpContext = static_cast<UINT>(-1));
+    [[noreturn]] void GetNotSupported();
+    [[noreturn]] void SetNotSupported();
+
+    // Events: handlers run before FireEvent returns and may change by-reference arguments.
+    void FireEvent(DISPID id, const vx::EventParams& params);
+    void FireClick();
+    // The stock Error event; unless a handler sets CancelDisplay the description is shown to
+    // the user.
+    void FireError(SCODE scode, LPCSTR description, UINT helpId = 0);
+
+    // Ambient properties of the container, with the defaults when it does not supply them.
+    BOOL GetAmbientProperty(DISPID id, VARTYPE vt, void* value);
+    BOOL AmbientUserMode();
+    BOOL AmbientUIDead();
+    std::string AmbientDisplayName();
+    OLE_COLOR AmbientBackColor();
+    OLE_COLOR AmbientForeColor();
+
+    // An OLE colour as RGB: a system colour (0x80 in the high byte) is looked up now.
+    COLORREF TranslateColor(OLE_COLOR color, HPALETTE palette = nullptr);
+
+    // The control's size in pixels.
+    void GetControlSize(int* cx, int* cy) const;
+    BOOL SetControlSize(int cx, int cy);
+    // The size a new control asks its container for, in pixels.
+    void SetInitialSize(int cx, int cy);
+
+    // Stock properties.
+    const std::string& InternalGetText() const { return m_strText; }
+    BSTR GetText();
+    void SetText(LPCSTR text);
+    CFontHolder& InternalGetFont() { return m_font; }
+    IDispatch* GetFont();
+    void SetFont(IDispatch* font);
+    OLE_COLOR GetBackColor();
+    void SetBackColor(OLE_COLOR color);
+    OLE_COLOR GetForeColor();
+    void SetForeColor(OLE_COLOR color);
+    LONG GetHwnd();
+    void SetHwnd(LONG);
+    void DoClick();
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    IOleClientSite* GetClientSite() const { return m_pClientSite.Get(); }
+    BOOL IsConvertingVBX() const { return m_bConvertVBX; }
+    BOOL IsInPlaceActive() const { return m_bInPlaceActive; }
+    BOOL IsUIActive() const { return m_bUIActive; }
+
+    // Reports a layout pass to a tracing container.
+    void ReportLayoutPass();
+
+protected:
+    // --- What a control overrides --------------------------------------------------------
+    virtual const vx::DispatchTable& GetDispatchMap() const = 0;
+    virtual void DoPropExchange(CPropExchange* px);
+    virtual void OnResetState();
+    virtual void GetClassID(CLSID* clsid) = 0;
+    virtual UINT GetUserTypeNameID() = 0;
+    virtual DWORD GetMiscStatus() = 0;
+    virtual std::vector<CLSID> GetPropPageIDs();
+    virtual UINT GetTypeInfoCount() { return 0; }
+    virtual HRESULT GetTypeLib(LCID lcid, ITypeLib** library);
+
+    // Extra interfaces a control adds to its identity (its own interface parts).
+    struct InterfaceMapEntry {
+        const IID* iid;
+        IUnknown* (*get)(COleControl* self);
+    };
+    virtual std::span<const InterfaceMapEntry> GetInterfaceMap() const { return {}; }
+
+    // Painting: the container's device context and the rectangle to fill. A metafile target
+    // gets OnDrawMetafile, which draws with OnDraw unless the control says otherwise.
+    virtual void OnDraw(CDC* dc, const RECT& bounds, const RECT& invalid);
+    virtual void OnDrawMetafile(CDC* dc, const RECT& bounds);
+
+    virtual BOOL OnSetExtent(const SIZEL* size);
+    virtual void OnClick(USHORT button);
+    virtual void OnTextChanged();
+    virtual void OnFontChanged();
+    virtual void OnBackColorChanged();
+    virtual void OnForeColorChanged();
+    virtual void OnAmbientPropertyChange(DISPID id);
+    virtual void OnGetControlInfo(CONTROLINFO* info);
+    virtual void OnMnemonic(const MSG* msg);
+    virtual BOOL OnGetDisplayString(DISPID id, std::string& text);
+    virtual BOOL OnMapPropertyToPage(DISPID id, CLSID* page, BOOL* optional);
+    virtual BOOL OnGetPredefinedStrings(DISPID id, std::vector<std::string>& strings, std::vector<DWORD>& cookies);
+    virtual BOOL OnGetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value);
+
+    // The base class's part of the property set: extent and the stock properties.
+    void ExchangeVersion(CPropExchange* px, DWORD versionDefault, BOOL convert = TRUE);
+    void ExchangeExtent(CPropExchange* px);
+    void ExchangeStockProps(CPropExchange* px);
+
+    // The dispatch and event interface identifiers of the control's type library.
+    void InitializeIIDs(const IID* dispatchIID, const IID* eventIID);
+
+    HWND m_hWnd = nullptr;
+    OLE_COLOR m_clrBackColor = 0x8000000F;
+    OLE_COLOR m_clrForeColor = 0x80000012;
+    std::string m_strText;
+    CFontHolder m_font;
+    BOOL m_bConvertVBX = FALSE;
+
+private:
+    struct Parts;
+    friend struct Parts;
+
+    void FontChangedNotification();
+
+    ULONG m_refs = 1;
+    AFX_MODULE_STATE* m_pModuleState;
+    std::unique_ptr<Parts> m_parts;
+    const IID* m_dispatchIID = nullptr;
+    const IID* m_eventIID = nullptr;
+    ComPtr<IOleClientSite> m_pClientSite;
+    ComPtr<IDispatch> m_pAmbientDispatch;
+    LONG m_cxExtent = 0;  // HIMETRIC
+    LONG m_cyExtent = 0;
+    BOOL m_bExtentSet = FALSE;
+    BOOL m_bModified = FALSE;
+    BOOL m_bInPlaceActive = FALSE;
+    BOOL m_bUIActive = FALSE;
+};

@@ -1,0 +1,51 @@
+#include "gdi/surface.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+int Clamped(int v) { return std::max(v, 0); }
+} // namespace
+
+Surface::Surface(int width, int height, RowOrder order)
+    : width_(Clamped(width)), height_(Clamped(height)), order_(order),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+{
+}
+
+std::uint32_t* Surface::Row(int y)
+{
+    const int stored = order_ == RowOrder::TopDown ? y : height_ - 1 - y;
+    return pixels_.data() + static_cast<std::size_t>(stored) * static_cast<std::size_t>(width_);
+}
+
+const std::uint32_t* Surface::Row(int y) const
+{
+    return const_cast<Surface*>(this)->Row(y);
+}
+
+std::uint32_t Surface::Store(std::uint32_t pixel) const
+{
+    pixel &= 0x00FFFFFF;
+    return monochrome_ ? NearestMono(pixel) : pixel;
+}
+
+void Surface::Resize(int width, int height)
+{
+    width_ = Clamped(width);
+    height_ = Clamped(height);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+}
+
+std::uint32_t NearestMono(std::uint32_t pixel)
+{
+    // The nearer by distance, the rule every colour-table lookup uses: 0x808080 is white,
+    // 0x7F7F7F and pure green are black.
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    const int toBlack = r * r + g * g + b * b;
+    const int toWhite = (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
+    return toWhite < toBlack ? 0x00FFFFFF : 0;
+}
+
+} // namespace vx
