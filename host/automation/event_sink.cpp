@@ -8,9 +8,12 @@ EventSink::EventSink(std::string name, const TypeCatalog& catalog, const EventHa
                      std::function<void()> destroy)
     : name_(std::move(name)), catalog_(catalog), handlers_(handlers), out_(out), destroy_(std::move(destroy)) {}
 
-void* EventSink::QueryOtherInterface(REFIID iid) {
+HRESULT EventSink::QueryInterface(REFIID iid, void** out) {
     const auto& events = catalog_.EventInterface();
-    return events && *events == iid ? static_cast<IDispatch*>(this) : nullptr;
+    if (!out || !events || *events != iid) return ComObject::QueryInterface(iid, out);
+    *out = static_cast<IDispatch*>(this);
+    AddRef();
+    return S_OK;
 }
 
 HRESULT EventSink::GetTypeInfoCount(UINT* count) {

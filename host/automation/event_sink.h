@@ -18,6 +18,8 @@ public:
     EventSink(std::string name, const TypeCatalog& catalog, const EventHandlers& handlers, std::ostream& out,
               std::function<void()> destroy);
 
+    // Answers the control's event interface too, which is known only from its type information.
+    HRESULT QueryInterface(REFIID iid, void** out) override;
     HRESULT GetTypeInfoCount(UINT* count) override;
     HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
     HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
@@ -25,8 +27,6 @@ public:
                    EXCEPINFO* exception, UINT* argError) override;
 
 private:
-    // The event interface is known only from the control's type information.
-    void* QueryOtherInterface(REFIID iid) override;
     void Print(const EventDescription* event, DISPID id, const DISPPARAMS& params);
     void Assign(const EventDescription& event, const EventHandler& handler, DISPPARAMS& params);
 
