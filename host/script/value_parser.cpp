@@ -110,8 +110,12 @@ vx::Variant ParseWord(std::string_view word, const ValueContext& context) {
         const std::string_view file = word.substr(8);
         if (file.empty()) throw ScriptError("picture: needs a file name or empty");
         if (!context.makePicture) throw ScriptError("pictures cannot be made here");
-        if (file == "empty") return context.makePicture({}, true);
-        return context.makePicture(context.folder / std::filesystem::path(file), false);
+        try {
+            if (file == "empty") return context.makePicture({}, true);
+            return context.makePicture(context.folder / std::filesystem::path(file), false);
+        } catch (const ScriptError& error) {
+            throw ScriptError(std::string(word) + ": " + error.what());
+        }
     }
     if (IsIntegerSyntax(word)) return vx::Variant(static_cast<std::int32_t>(ParseInteger(word)));
     if (const auto real = ReadReal<double>(word)) return vx::Variant(*real);
