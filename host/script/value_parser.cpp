@@ -117,6 +117,8 @@ vx::Variant ParseWord(std::string_view word, const ValueContext& context) {
             throw ScriptError(std::string(word) + ": " + error.what());
         }
     }
+    // "-0" is how the host prints the float negative zero, so it reads back as that float.
+    if (word == "-0") return vx::Variant(-0.0);
     if (IsIntegerSyntax(word)) return vx::Variant(static_cast<std::int32_t>(ParseInteger(word)));
     if (const auto real = ReadReal<double>(word)) return vx::Variant(*real);
     throw ScriptError("not a value: " + std::string(word));
