@@ -199,14 +199,16 @@ HRESULT FakeControl::PutValue(DISPID id, const VARIANT& value, EXCEPINFO* except
     return S_OK;
 }
 
-// What the control framework reports for a property change: modified, repaint, notify.
+// What a control framework reports for a property change: modified, a repaint (a caption
+// change also asks the container for its mnemonic again; a zoom repaints without erasing), notify.
 void FakeControl::Changed(DISPID id) {
     modified_ = true;
-    if (const auto trace = site_.As<IVxSiteTrace>()) {
-        trace->OnModified();
-        trace->OnInvalidate(TRUE);
-        trace->OnNotify(id);
-    }
+    const auto trace = site_.As<IVxSiteTrace>();
+    if (!trace) return;
+    trace->OnModified();
+    trace->OnInvalidate(id == ids::ZoomFactor ? FALSE : TRUE);
+    if (id == ids::Caption) trace->OnControlInfo();
+    trace->OnNotify(id);
 }
 
 // QueryMethod, then Click unless cancelled, then an Error whose description and CancelDisplay
