@@ -17,6 +17,8 @@ TEST(DemoScriptTest, RunsToItsEndWithTheRealModule) {
     EXPECT_NE(run.out.find("Ok.Caption = \"&OK\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("error 0x800A017C 380 \"Bevel must be a number from 0 to 10\""), std::string::npos);
     EXPECT_NE(run.out.find("event Ok.Click()"), std::string::npos);
+    EXPECT_NE(run.out.find("Ok.BackColor = 0x8000000F"), std::string::npos);  // typed OLE_COLOR by the library
+    EXPECT_NE(run.out.find("trace Ok notify 17"), std::string::npos);
 }
 
 }  // namespace
