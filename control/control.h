@@ -12,6 +12,7 @@
 #include "com/variant_value.h"
 #include "framework/olecontrol.h"
 #include "framework/pictholder.h"
+#include "ole/inspect.h"
 
 class CVXCmdCtrl : public COleControl {
 public:
@@ -172,6 +173,7 @@ public:
     const vx::DispatchTable& GetDispatchMap() const override;
 
 protected:
+    std::span<const InterfaceMapEntry> GetInterfaceMap() const override;
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
@@ -196,4 +198,14 @@ private:
     void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).
     void DisconnectNotifications();
+
+    // The internal state for test containers (control/inspection.cpp).
+    struct InspectPart final : IVxControlInspect {
+        explicit InspectPart(CVXCmdCtrl* control) : owner(control) {}
+        CVXCmdCtrl* owner;
+        HRESULT QueryInterface(REFIID iid, void** object) override { return owner->ExternalQueryInterface(iid, object); }
+        ULONG AddRef() override { return owner->ExternalAddRef(); }
+        ULONG Release() override { return owner->ExternalRelease(); }
+        HRESULT GetState(VXCONTROLSTATE* state) override;
+    } m_xInspect{this};
 };
