@@ -136,8 +136,10 @@ BOOL CStreamPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, const
     FONTDESC description{};
     std::u16string face;
     if (stored && stored->tag == StreamTag::Font && DecodeFont(stored->value, description, face)) {
+        // A description no font object takes (a negative size, a weight beyond 1000) counts
+        // as damaged: the default font, as for an absent one.
         font.InitializeFont(&description);
-        return TRUE;
+        if (font.m_pFont) return TRUE;
     }
     font.InitializeFont(defaultFont);
     return FALSE;

@@ -1,6 +1,7 @@
 #include "ole/bag_font_text.h"
 
 #include <charconv>
+#include <limits>
 
 #include "com/bstr.h"
 #include "com/number_text.h"
@@ -33,13 +34,13 @@ std::optional<LONGLONG> ParseSize(std::string_view text) {
     std::size_t dot = text.find('.');
     std::string_view whole = text.substr(0, dot);
     std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    if (whole.empty() || whole.size() > 9 || fraction.size() > 4 || (dot != std::string_view::npos && fraction.empty()))
-        return std::nullopt;
+    if (whole.empty() || fraction.size() > 4 || (dot != std::string_view::npos && fraction.empty())) return std::nullopt;
     std::optional<LONGLONG> points = ParseWhole<LONGLONG>(whole);
     std::string digits(fraction);
     digits.resize(4, '0');
     std::optional<LONGLONG> parts = ParseWhole<LONGLONG>(digits);
     if (!points || !parts || *points < 0 || *parts < 0 || whole[0] == '+' || digits[0] == '+') return std::nullopt;
+    if (*points > (std::numeric_limits<LONGLONG>::max() - *parts) / 10000) return std::nullopt;
     return *points * 10000 + *parts;
 }
 
