@@ -6,6 +6,7 @@
 
 #include "com/variant_value.h"
 #include "ole/bag_font_text.h"
+#include "ole/bag_picture_text.h"
 #include "ole/quoted_text.h"
 
 namespace vx {
@@ -59,10 +60,14 @@ HRESULT ParseBool(std::string_view text, VARIANT_BOOL& value) {
     return hr;
 }
 
+// A null object is no picture.
 std::optional<std::string> FormatObject(IUnknown* object) {
+    if (!object) return FormatPictureText(nullptr);
     ComPtr<IFont> font;
-    if (object && SUCCEEDED(object->QueryInterface(uuidof<IFont>(), font.PutVoid())) && font)
-        return FormatFontText(font.Get());
+    if (SUCCEEDED(object->QueryInterface(uuidof<IFont>(), font.PutVoid())) && font) return FormatFontText(font.Get());
+    ComPtr<IPicture> picture;
+    if (SUCCEEDED(object->QueryInterface(uuidof<IPicture>(), picture.PutVoid())) && picture)
+        return FormatPictureText(picture.Get());
     return std::nullopt;
 }
 
@@ -103,13 +108,19 @@ HRESULT ParseBagValue(std::string_view text, VARTYPE vt, VARIANT* value) {
         hr = S_OK;
         break;
     }
-    case VT_DISPATCH: {
-        ComPtr<IFontDisp> font = ParseFontText(text);
-        if (!font) return DISP_E_TYPEMISMATCH;
-        v.pdispVal = font.Detach();
-        hr = S_OK;
+    case VT_DISPATCH:
+        // A font line starts with its quoted name; anything else must be a picture line.
+        if (!text.empty() && text.front() == '"') {
+            ComPtr<IFontDisp> font = ParseFontText(text);
+            if (!font) return DISP_E_TYPEMISMATCH;
+            v.pdispVal = font.Detach();
+            hr = S_OK;
+        } else {
+            IPictureDisp* picture = nullptr;
+            hr = ParsePictureText(text, &picture);
+            v.pdispVal = picture;
+        }
         break;
-    }
     default: break;
     }
     if (SUCCEEDED(hr)) v.vt = vt;
