@@ -46,6 +46,8 @@ BOOL CPropbagPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, cons
     return FALSE;
 }
 
+// Not connected yet: CPictureHolder does not exist on this branch. Until it does, pictures are
+// neither written nor read; the medium's side is ready in propexchange_picture.h.
 BOOL CPropbagPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return FALSE; }
 
 bool CPropbagPropExchange::Read(LPCSTR name, VARTYPE vt, VARIANT& value, HRESULT* failure) {

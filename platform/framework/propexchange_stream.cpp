@@ -145,6 +145,8 @@ BOOL CStreamPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, const
     return FALSE;
 }
 
+// Not connected yet: CPictureHolder does not exist on this branch. Until it does, pictures are
+// neither written nor read; the medium's side is ready in propexchange_picture.h.
 BOOL CStreamPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return FALSE; }
 
 std::vector<std::string> CStreamPropExchange::UnreadNames() const {

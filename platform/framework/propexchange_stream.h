@@ -18,7 +18,8 @@ public:
     BOOL ExchangeVersion(DWORD& version, DWORD defaultVersion, BOOL convert) override;
     BOOL ExchangeProp(LPCSTR name, VARTYPE vt, void* value, const void* defaultValue) override;
     BOOL ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) override;
-    // Loading: throws CArchiveException when the stored picture cannot be read.
+    // Loading will throw CArchiveException for a stored picture that cannot be read; until
+    // CPictureHolder lands it exchanges nothing (see the .cpp).
     BOOL ExchangePictureProp(LPCSTR name, CPictureHolder& picture) override;
 
     // The records: the saved set, or the loaded one.
