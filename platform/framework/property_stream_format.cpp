@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "framework/byte_io.h"
+#include "framework/little_endian.h"
 
 namespace vx {
 namespace {
@@ -18,7 +18,7 @@ struct Header {
 };
 
 std::optional<Header> DecodeHeader(std::span<const BYTE> bytes) {
-    ByteReader in(bytes);
+    LittleEndianReader in(bytes);
     std::span<const BYTE> magic = in.Bytes(kMagic.size());
     WORD layout = in.U16();
     WORD reserved = in.U16();
@@ -30,7 +30,7 @@ std::optional<Header> DecodeHeader(std::span<const BYTE> bytes) {
 }
 
 std::optional<std::vector<StoredProperty>> DecodeRecords(std::span<const BYTE> payload, DWORD count) {
-    ByteReader in(payload);
+    LittleEndianReader in(payload);
     std::vector<StoredProperty> properties;
     properties.reserve(count);
     for (DWORD i = 0; i < count; ++i) {
@@ -52,7 +52,7 @@ std::optional<std::vector<StoredProperty>> DecodeRecords(std::span<const BYTE> p
 }  // namespace
 
 std::vector<BYTE> EncodePropertySet(std::span<const StoredProperty> properties) {
-    ByteWriter payload;
+    LittleEndianWriter payload;
     for (const StoredProperty& property : properties) {
         std::size_t nameLength = std::min<std::size_t>(property.name.size(), 255);
         payload.U8(static_cast<BYTE>(nameLength));
@@ -61,7 +61,7 @@ std::vector<BYTE> EncodePropertySet(std::span<const StoredProperty> properties) 
         payload.U32(static_cast<DWORD>(property.value.size()));
         payload.Bytes(property.value);
     }
-    ByteWriter out;
+    LittleEndianWriter out;
     out.Bytes(kMagic);
     out.U16(kLayout);
     out.U16(0);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "framework/archive_exception.h"
-#include "framework/byte_io.h"
+#include "framework/little_endian.h"
 #include "gdi/image/image_format.h"
 
 namespace vx {
@@ -17,7 +17,7 @@ namespace {
 
 std::vector<BYTE> EncodeStoredPicture(IPicture* picture) {
     PictureFile file = PictureFileBytes(picture);
-    ByteWriter out;
+    LittleEndianWriter out;
     out.U8(static_cast<BYTE>(file.format.size()));
     out.Bytes(std::span(reinterpret_cast<const BYTE*>(file.format.data()), file.format.size()));
     out.Bytes(file.bytes);
@@ -25,7 +25,7 @@ std::vector<BYTE> EncodeStoredPicture(IPicture* picture) {
 }
 
 ComPtr<IPictureDisp> DecodeStoredPicture(std::span<const BYTE> value, const char* property) {
-    ByteReader in(value);
+    LittleEndianReader in(value);
     std::span<const BYTE> format = in.Bytes(in.U8());
     std::span<const BYTE> bytes = in.Rest();
     if (!in.Ok() || (format.empty() && !bytes.empty())) Damaged(property, STG_E_DOCFILECORRUPT);

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "framework/byte_io.h"
+#include "framework/little_endian.h"
 #include "framework/fontholder.h"
 #include "framework/propexchange_variant.h"
 #include "framework/propexchange_version.h"
@@ -28,7 +28,7 @@ StreamTag TagOf(VARTYPE vt) {
 }
 
 std::vector<BYTE> EncodeValue(VARTYPE vt, const void* value) {
-    vx::ByteWriter out;
+    vx::LittleEndianWriter out;
     switch (vt) {
     case VT_I2: out.U16(static_cast<WORD>(*static_cast<const SHORT*>(value))); break;
     case VT_I4: out.U32(static_cast<DWORD>(*static_cast<const LONG*>(value))); break;
@@ -47,7 +47,7 @@ std::vector<BYTE> EncodeValue(VARTYPE vt, const void* value) {
 
 // A stored scalar as a VARIANT of its own type; empty when its bytes do not fit its tag.
 vx::Variant DecodeValue(const vx::StoredProperty& stored) {
-    vx::ByteReader in(stored.value);
+    vx::LittleEndianReader in(stored.value);
     vx::Variant result;
     VARIANT& v = *result.Get();
     switch (stored.tag) {
@@ -67,7 +67,7 @@ vx::Variant DecodeValue(const vx::StoredProperty& stored) {
 }
 
 std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
-    vx::ByteWriter out;
+    vx::LittleEndianWriter out;
     std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
     out.U16(static_cast<WORD>(length));
     for (std::size_t i = 0; i < length; ++i) out.U16(name[i]);
@@ -81,7 +81,7 @@ std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
 
 // Fills `font` (its name pointing into `name`); false when the bytes are no font record.
 bool DecodeFont(std::span<const BYTE> bytes, FONTDESC& font, std::u16string& name) {
-    vx::ByteReader in(bytes);
+    vx::LittleEndianReader in(bytes);
     WORD length = in.U16();
     std::span<const BYTE> characters = in.Bytes(std::size_t{length} * 2);
     name.clear();

@@ -10,9 +10,9 @@
 
 namespace vx {
 
-class ByteReader {
+class LittleEndianReader {
 public:
-    explicit ByteReader(std::span<const BYTE> bytes) : bytes_(bytes) {}
+    explicit LittleEndianReader(std::span<const BYTE> bytes) : bytes_(bytes) {}
 
     BYTE U8() { return static_cast<BYTE>(Unsigned(1)); }
     WORD U16() { return static_cast<WORD>(Unsigned(2)); }
@@ -49,7 +49,7 @@ private:
     bool ok_ = true;
 };
 
-class ByteWriter {
+class LittleEndianWriter {
 public:
     void U8(BYTE value) { bytes_.push_back(value); }
     void U16(WORD value) { Unsigned(value, 2); }
