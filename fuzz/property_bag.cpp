@@ -1,10 +1,12 @@
 // A text property bag is outside input: any text must load, reporting what it cannot use, and
-// the set a control saves from it must load back into the same text without a report.
+// the set a control saves from it must load back into the same text without a report. The
+// text is also read as one picture line, whose decoding the test control does not reach.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "../tests/platform/persist_test_control.h"
+#include "ole/bag_picture_text.h"
 #include "ole/text_bag_sections.h"
 #include "ole/text_property_bag.h"
 
@@ -20,6 +22,8 @@ std::string Save(const persist_test::ControlRef& control) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ComPtr<IPictureDisp> picture;
+    vx::ParsePictureText(text, picture.Put());
     for (const vx::TextBagSection& section : vx::SplitTextBagSections(text)) {
         persist_test::ControlRef control;
         auto bag = vx::MakeCom<vx::TextPropertyBag>(section.text, "fuzz.txt", section.firstLine);
