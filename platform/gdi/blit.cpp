@@ -1,5 +1,6 @@
 #include "gdi/blit.h"
 
+#include "gdi/metafile_recorder.h"
 #include "gdi/stretch.h"
 
 namespace {
@@ -24,6 +25,15 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
     const BYTE rop3 = vx::Rop3Index(rop);
     if (!target || vx::UsesSource(rop3)) {
         return FALSE;
+    }
+    if (target->recorder) {
+        vx::wmf::Writer w;
+        w.U32(rop);
+        for (const int v : {height, width, y, x}) {
+            w.S16(v);
+        }
+        target->recorder->Add(vx::wmf::META_PATBLT, w.Out());
+        return TRUE;
     }
     vx::StretchDevice(*target, DeviceSpanX(*target, x, width), DeviceSpanY(*target, y, height), nullptr, {0, 0},
                       {0, 0}, rop3);

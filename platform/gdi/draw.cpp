@@ -1,5 +1,6 @@
 #include "gdi/draw.h"
 
+#include "gdi/metafile_recorder.h"
 #include "gdi/raster.h"
 #include "gdi/syscolors.h"
 
@@ -166,6 +167,10 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const auto target = vx::FindDc(dc);
     if (!target) {
         return FALSE;
+    }
+    if (target->recorder) {
+        target->recorder->AddWords(vx::wmf::META_RECTANGLE, {bottom, right, top, left});
+        return TRUE;
     }
     const RECT r = DeviceRect(*target, RECT{left, top, right, bottom});
     std::uint32_t pixel = 0;

@@ -27,6 +27,52 @@ void MetafileRecorder::AddWords(wmf::Function function, std::initializer_list<in
     Add(function, w.Out());
 }
 
+WORD MetafileRecorder::CreateSlot()
+{
+    const auto free = std::find(slots_.begin(), slots_.end(), false);
+    const auto slot = static_cast<WORD>(free - slots_.begin());
+    if (free == slots_.end()) {
+        slots_.push_back(true);
+    } else {
+        *free = true;
+    }
+    objects_ = std::max<WORD>(objects_, static_cast<WORD>(slots_.size()));
+    return slot;
+}
+
+void MetafileRecorder::Replace(std::optional<WORD>& current, WORD slot)
+{
+    AddWords(wmf::META_SELECTOBJECT, {slot});
+    if (current) {
+        AddWords(wmf::META_DELETEOBJECT, {*current});
+        slots_[*current] = false;
+    }
+    current = slot;
+}
+
+void MetafileRecorder::SelectBrush(const LOGBRUSH& brush)
+{
+    const WORD slot = CreateSlot();
+    wmf::Writer w;
+    w.U16(static_cast<WORD>(brush.lbStyle));
+    w.U32(brush.lbColor);
+    w.U16(static_cast<WORD>(brush.lbHatch));
+    Add(wmf::META_CREATEBRUSHINDIRECT, w.Out());
+    Replace(brushSlot_, slot);
+}
+
+void MetafileRecorder::SelectPen(const LOGPEN& pen)
+{
+    const WORD slot = CreateSlot();
+    wmf::Writer w;
+    w.U16(static_cast<WORD>(pen.lopnStyle));
+    w.S16(pen.lopnWidth.x);
+    w.S16(pen.lopnWidth.y);
+    w.U32(pen.lopnColor);
+    Add(wmf::META_CREATEPENINDIRECT, w.Out());
+    Replace(penSlot_, slot);
+}
+
 std::vector<BYTE> MetafileRecorder::Finish() const
 {
     const DWORD totalWords = static_cast<DWORD>((wmf::kHeaderBytes + records_.size()) / 2 + 3);

@@ -1,6 +1,7 @@
 #include "gdi/objects.h"
 
 #include "gdi/device_context.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/palette.h"
 #include "gdi/stock_objects.h"
 
@@ -97,8 +98,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
         }
         return Swap(attr.bitmap, object, std::static_pointer_cast<vx::BitmapObject>(found));
     case vx::GdiKind::Brush:
+        if (target->recorder) {
+            target->recorder->SelectBrush(static_cast<const vx::BrushObject&>(*found).logBrush);
+        }
         return Swap(attr.brush, object, std::static_pointer_cast<vx::BrushObject>(found));
     case vx::GdiKind::Pen:
+        if (target->recorder) {
+            target->recorder->SelectPen(static_cast<const vx::PenObject&>(*found).logPen);
+        }
         return Swap(attr.pen, object, std::static_pointer_cast<vx::PenObject>(found));
     case vx::GdiKind::Font:
         return Swap(attr.font, object, found);
