@@ -328,6 +328,22 @@ BOOL LPtoDP(HDC dc, POINT* points, int count)
     return TRUE;
 }
 
+BOOL DPtoLP(HDC dc, POINT* points, int count)
+{
+    const auto target = vx::FindDc(dc);
+    if (!target || (count > 0 && !points)) {
+        return FALSE;
+    }
+    const vx::DcAttributes& a = target->attr;
+    const bool scaled = a.mapMode == MM_ANISOTROPIC || a.mapMode == MM_ISOTROPIC;
+    for (int i = 0; i < count; ++i) {
+        const LONG dx = points[i].x - a.viewportOrg.x, dy = points[i].y - a.viewportOrg.y;
+        points[i] = {(scaled ? MulDiv(dx, a.windowExt.cx, a.viewportExt.cx) : dx) + a.windowOrg.x,
+                     (scaled ? MulDiv(dy, a.windowExt.cy, a.viewportExt.cy) : dy) + a.windowOrg.y};
+    }
+    return TRUE;
+}
+
 int GetDeviceCaps(HDC dc, int index)
 {
     const auto target = vx::FindDc(dc);

@@ -40,6 +40,7 @@ BOOL GetWindowExtEx(HDC dc, SIZE* extent);
 BOOL SetViewportExtEx(HDC dc, int cx, int cy, SIZE* previous);
 BOOL GetViewportExtEx(HDC dc, SIZE* extent);
 BOOL LPtoDP(HDC dc, POINT* points, int count);
+BOOL DPtoLP(HDC dc, POINT* points, int count);
 
 int GetDeviceCaps(HDC dc, int index);
 

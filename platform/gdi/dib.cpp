@@ -4,6 +4,7 @@
 #include "gdi/pixel_codec.h"
 #include "gdi/stretch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -279,7 +280,15 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
     const auto surface = vx::Decode(*format, bits, static_cast<LONG>(startScan), static_cast<LONG>(lines));
     const vx::BlitSource source{surface.get(), false, 0};
     const LONG top = format->bottomUp ? format->rows - ySrc - h : ySrc;
-    vx::StretchDevice(*target, {target->ToDeviceX(xDest), w}, {target->ToDeviceY(yDest), h}, &source, {xSrc, w},
-                      {top, h}, 0xCC);
+    // Only the rows the band holds are drawn.
+    const LONG first = static_cast<LONG>(std::min<UINT>(startScan, static_cast<UINT>(format->rows)));
+    const LONG last = static_cast<LONG>(std::min<UINT>(startScan + lines, static_cast<UINT>(format->rows)));
+    const LONG bandTop = format->bottomUp ? format->rows - last : first;
+    const LONG bandBottom = format->bottomUp ? format->rows - first : last;
+    const LONG from = std::max(top, bandTop), to = std::min(top + h, bandBottom);
+    if (from < to) {
+        vx::StretchDevice(*target, {target->ToDeviceX(xDest), w}, {target->ToDeviceY(yDest) + (from - top), to - from},
+                          &source, {xSrc, w}, {from, to - from}, 0xCC);
+    }
     return static_cast<int>(lines);
 }

@@ -40,9 +40,12 @@ void Surface::Resize(int width, int height)
 
 std::uint32_t NearestMono(std::uint32_t pixel)
 {
-    const unsigned r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-    // Rec. 601 weights, scaled by 1000; the midpoint of the range goes to white.
-    return (r * 299 + g * 587 + b * 114) >= 128 * 1000 ? 0x00FFFFFF : 0;
+    // The nearer by distance, the rule every colour-table lookup uses: 0x808080 is white,
+    // 0x7F7F7F and pure green are black.
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    const int toBlack = r * r + g * g + b * b;
+    const int toWhite = (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
+    return toWhite < toBlack ? 0x00FFFFFF : 0;
 }
 
 } // namespace vx

@@ -61,7 +61,7 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// The nearer of black and white, by luminance, as a colour drawn into a monochrome bitmap lands.
+// The nearer of black and white, as a colour drawn into a monochrome bitmap lands.
 [[nodiscard]] std::uint32_t NearestMono(std::uint32_t pixel);
 
 } // namespace vx
