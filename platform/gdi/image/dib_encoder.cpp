@@ -1,0 +1,55 @@
+#include "gdi/image/dib_encoder.h"
+
+#include "gdi/image/byte_writer.h"
+#include "gdi/image/dib_decoder.h"
+
+namespace vx {
+
+std::vector<BYTE> EncodeDib(const PixelImage& image, const DibEncoding& encoding) {
+    const WORD bits = encoding.bitCount == 24 ? 24 : 32;
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    const std::size_t rowBytes = DibRowBytes(width, bits);
+    const std::size_t maskRowBytes = DibRowBytes(width, 1);
+    const std::size_t colorBytes = rowBytes * image.height;
+    const std::size_t maskBytes = encoding.isIcon ? maskRowBytes * image.height : 0;
+    const bool alpha = encoding.writeAlpha && bits == 32 && image.alpha.size() == width * image.height;
+    const bool masked = encoding.iconMask.size() == width * image.height;
+
+    std::vector<BYTE> dib;
+    dib.reserve(40 + colorBytes + maskBytes);
+    ByteWriter out(dib);
+    out.U32(40);
+    out.S32(image.width);
+    out.S32(encoding.isIcon ? image.height * 2 : image.height);
+    out.U16(1);
+    out.U16(bits);
+    out.U32(kBiRgb);
+    out.U32(static_cast<DWORD>(colorBytes + maskBytes));
+    out.U32(0);
+    out.U32(0);
+    out.U32(0);
+    out.U32(0);
+
+    for (LONG y = image.height; y-- > 0;) {
+        const auto row = image.Row(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            out.U8(row[x * 4]);
+            out.U8(row[x * 4 + 1]);
+            out.U8(row[x * 4 + 2]);
+            if (bits == 32) out.U8(alpha ? image.alpha[y * width + x] : 0);
+        }
+        for (std::size_t pad = width * (bits / 8); pad < rowBytes; ++pad) out.U8(0);
+    }
+    if (encoding.isIcon) {
+        for (LONG y = image.height; y-- > 0;) {
+            std::vector<BYTE> row(maskRowBytes, 0);
+            for (std::size_t x = 0; x < width && masked; ++x) {
+                if (encoding.iconMask[y * width + x]) row[x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+            }
+            out.Bytes(row);
+        }
+    }
+    return dib;
+}
+
+} // namespace vx

@@ -1,0 +1,136 @@
+// Pictures from the bytes of BMP, ICO, placeable WMF, EMF and PNG files.
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "gdi/bitmap.h"
+#include "gdi/icon.h"
+#include "gdi/image/bmp_file.h"
+#include "gdi/image/emf_header.h"
+#include "gdi/image/ico_file.h"
+#include "gdi/image/image_format.h"
+#include "gdi/image/png_codec.h"
+#include "gdi/image/wmf_header.h"
+#include "gdi/metafile.h"
+#include "gdi/objects.h"
+#include "ole/picture_object.h"
+
+namespace vx {
+namespace {
+
+// Deletes a bitmap made only to build another object from.
+struct ScratchBitmap {
+    HBITMAP handle;
+    ~ScratchBitmap() {
+        if (handle) DeleteObject(handle);
+    }
+};
+
+HBITMAP CreateColorBitmap(const PixelImage& image) {
+    return CreateBitmap(image.width, image.height, 1, 32, image.pixels.data());
+}
+
+// CreateBitmap's monochrome rows: top-down, MSB first, padded to 16 bits; 1 is white.
+HBITMAP CreateMaskBitmap(LONG width, LONG height, const std::vector<BYTE>& mask) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 15) / 16 * 2;
+    std::vector<BYTE> bits(rowBytes * height, 0);
+    for (LONG y = 0; y < height; ++y) {
+        for (LONG x = 0; x < width; ++x) {
+            if (mask[static_cast<std::size_t>(y) * width + x]) bits[y * rowBytes + x / 8] |= 0x80 >> (x % 8);
+        }
+    }
+    return CreateBitmap(width, height, 1, 1, bits.data());
+}
+
+std::optional<PictureContent> BitmapContent(const PixelImage& image) {
+    HBITMAP bitmap = CreateColorBitmap(image);
+    if (!bitmap) return std::nullopt;
+    PictureContent content;
+    content.type = PICTYPE_BITMAP;
+    content.handle = PictureHandle(PICTYPE_BITMAP, bitmap, true);
+    content.himetric = {PixelsToHimetric(image.width), PixelsToHimetric(image.height)};
+    return content;
+}
+
+std::optional<PictureContent> IconContent(const IconImage& icon) {
+    const ScratchBitmap color{CreateColorBitmap(icon.image)};
+    const ScratchBitmap mask{CreateMaskBitmap(icon.image.width, icon.image.height, icon.mask)};
+    ICONINFO info{};
+    info.fIcon = icon.isCursor ? FALSE : TRUE;
+    info.xHotspot = static_cast<DWORD>(icon.hotspot.x);
+    info.yHotspot = static_cast<DWORD>(icon.hotspot.y);
+    info.hbmMask = mask.handle;
+    info.hbmColor = color.handle;
+    HICON handle = color.handle && mask.handle ? CreateIconIndirect(&info) : nullptr;
+    if (!handle) return std::nullopt;
+    PictureContent content;
+    content.type = PICTYPE_ICON;
+    content.handle = PictureHandle(PICTYPE_ICON, handle, true);
+    content.himetric = {PixelsToHimetric(icon.image.width), PixelsToHimetric(icon.image.height)};
+    return content;
+}
+
+std::optional<PictureContent> DecodeContent(std::span<const BYTE> bytes, ImageFormat format) {
+    switch (format) {
+    case ImageFormat::Bmp: {
+        auto bmp = DecodeBmp(bytes);
+        return bmp ? BitmapContent(bmp->image) : std::nullopt;
+    }
+    case ImageFormat::Png: {
+        // A bitmap picture is opaque: the PNG's alpha is dropped.
+        auto png = DecodePng(bytes);
+        return png ? BitmapContent(*png) : std::nullopt;
+    }
+    case ImageFormat::Ico: {
+        auto icon = DecodeIco(bytes);
+        return icon ? IconContent(*icon) : std::nullopt;
+    }
+    case ImageFormat::Emf: {
+        auto emf = ParseEnhMetafile(bytes);
+        if (!emf) return std::nullopt;
+        PictureContent content;
+        content.type = PICTYPE_ENHMETAFILE;
+        content.himetric = emf->HimetricSize();
+        return content;
+    }
+    case ImageFormat::Wmf: {
+        auto wmf = ParsePlaceableMetafile(bytes);
+        if (!wmf) return std::nullopt;
+        HMETAFILE metafile =
+            SetMetaFileBitsEx(static_cast<UINT>(wmf->metafileBytes.size()), wmf->metafileBytes.data());
+        if (!metafile) return std::nullopt;
+        PictureContent content;
+        content.type = PICTYPE_METAFILE;
+        content.handle = PictureHandle(PICTYPE_METAFILE, metafile, true);
+        content.himetric = wmf->HimetricSize();
+        content.frame = {wmf->bounds, wmf->unitsPerInch};
+        return content;
+    }
+    case ImageFormat::Unknown: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+HRESULT LoadPictureFromBytes(std::span<const BYTE> bytes, IPicture** picture) {
+    if (!picture) return E_POINTER;
+    *picture = nullptr;
+    const ImageFormat format = DetectImageFormat(bytes);
+    auto content = DecodeContent(bytes, format);
+    if (!content) return CTL_E_INVALIDPICTURE;
+    content->original = PictureFile{ImageFormatName(format), {bytes.begin(), bytes.end()}};
+    *picture = PictureObject::Create(std::move(*content));
+    return S_OK;
+}
+
+HRESULT LoadPictureFromFile(const std::filesystem::path& path, IPicture** picture) {
+    if (!picture) return E_POINTER;
+    *picture = nullptr;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return STG_E_READFAULT;
+    const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return LoadPictureFromBytes(bytes, picture);
+}
+
+} // namespace vx
