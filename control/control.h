@@ -10,7 +10,13 @@
 
 #include "com/connection.h"
 #include "com/variant_value.h"
+#include "framework/cdc.h"
 #include "framework/olecontrol.h"
+#include "framework/pictholder.h"
+
+namespace render {
+struct CaptionStage;
+}
 
 class CVXCmdCtrl : public COleControl {
 public:
@@ -22,6 +28,7 @@ public:
     ComPtr<IConnectionPoint> pConnPoint;
     ComPtr<IConnectionPointContainer> pConnPointContainer;
     DWORD dwAdviseCookie = 0;
+    CPictureHolder picPicture;
     OLE_COLOR clrLight = 0;
     OLE_COLOR clrShade = 0;
     OLE_COLOR clrBorder = 0;
@@ -33,6 +40,8 @@ public:
     SHORT nBorderStyle = 0;      // 0 none, 1 rounded, 2 square
     BOOL bSizePicture = FALSE;
     BOOL bMouseFocus = FALSE;
+    CPictureHolder picDown;
+    CPictureHolder picDisabled;
     SHORT nDataMethod = 0;
     vx::Variant varBookmark;
     SHORT nMultiLine = 0;  // 0 single line, 1 centred, 2 left, 3 right
@@ -41,6 +50,7 @@ public:
     OLE_COLOR clrDisabled = 0;
     std::string strToolTip;
     SHORT nMousePointer = 0;  // 0..15 standard pointers, 99 MouseIcon
+    CPictureHolder picMouseIcon;
     // Picture box: left, top, then the picture's width and height in the right and bottom slots.
     RECT rPic{};
     RECT rText{};
@@ -56,6 +66,10 @@ public:
     // One counted reference; a raw pointer because the dispatch layer stores it (DataSource).
     IUnknown* pDataSource = nullptr;
     SHORT nHoverState = 0;  // 0 idle, 1 tooltip delay running, 2 tooltip shown
+    // The image of the derived disabled picture while picDisabled shows it; its picture object
+    // does not own it. Empty for a derived picture that came in with a loaded property set,
+    // whose picture object owns its own image.
+    CBitmap bmpOwnDisabled;
 
     // --- Accessors bound by the dispatch table (automation/) -----------------------------
     BSTR GetFontName();
@@ -134,6 +148,39 @@ public:
 
     // --- Layout (render/layout.cpp) -------------------------------------------------------
     void RecalcLayout();
+    // The picture shown now: PictureDown when down, else PictureDisabled when disabled, else
+    // Picture (render/current_picture.cpp).
+    CPictureHolder& CurrentPicture();
+
+    // --- Painting (render/) ---------------------------------------------------------------
+    void OnDraw(CDC* pdc, const RECT& rcBounds, const RECT& rcInvalid) override;
+    void OnDrawMetafile(CDC* pdc, const RECT& rcBounds) override;
+    BOOL OnEraseBkgnd(CDC* pdc);
+    // Copies the bitmap selected into `src` into `dest` as one DIB at rc's top-left corner,
+    // scaled to rc when `stretch` is true.
+    void CopyBitmapAsDIB(CDC* dest, CDC* src, const RECT& rc, BOOL stretch);
+    // The caption stage of OnDraw: text, chisel passes and the focus rectangle.
+    void DrawCaption(CDC* pdc, const render::CaptionStage& stage);
+    // A focus frame is drawn: a command button, enabled, MouseFocus, and focused or the
+    // container's default button.
+    bool FocusFrameWanted();
+    // The control's window has the keyboard focus.
+    bool HasFocus();
+    BOOL AmbientDisplayAsDefault();
+
+    // --- Disabled picture (render/disabled_picture.cpp) -----------------------------------
+    void MakeDisabledPicture();
+    void FreeDisabledPicture();
+
+    // --- Picture properties (control/picture_properties.cpp) ------------------------------
+    IPictureDisp* GetPicture();
+    void SetPicture(IPictureDisp* picture);
+    IPictureDisp* GetPictureDown();
+    void SetPictureDown(IPictureDisp* picture);
+    IPictureDisp* GetPictureDisabled();
+    void SetPictureDisabled(IPictureDisp* picture);
+    IPictureDisp* GetMouseIcon();
+    void SetMouseIcon(IPictureDisp* picture);
 
     // --- Clicks (interaction/click.cpp) ---------------------------------------------------
     // The one path of a completed click: QueryMethod, Click, then the record action.
@@ -164,6 +211,13 @@ protected:
     void OnFontChanged() override;
 
 private:
+    // The steps of OnDraw around the caption stage (render/paint.cpp).
+    void DrawFacePicture(CDC* pdc, const RECT& rcPicture);
+    void DrawNewLookEdges(CDC* pdc, RECT rcFace, COLORREF back);
+    void DrawClassicEdges(CDC* pdc, RECT rcFace);
+    // A picture getter: in run mode an uninitialised holder first gets an empty picture.
+    IPictureDisp* PictureForCaller(CPictureHolder& holder);
+
     // Shared tail of most setters: modified, layout (when asked), repaint, notify.
     enum class Relayout { no, yes };
     void PropertyChanged(DISPID id, Relayout relayout);
