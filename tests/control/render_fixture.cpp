@@ -35,9 +35,13 @@ COLORREF Canvas::At(int x, int y) const {
 }
 
 std::set<std::pair<int, int>> Canvas::PointsOf(COLORREF color) const {
+    return PointsOf(color, RECT{0, 0, width_, height_});
+}
+
+std::set<std::pair<int, int>> Canvas::PointsOf(COLORREF color, const RECT& area) const {
     std::set<std::pair<int, int>> points;
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
             if (At(x, y) == color) points.emplace(x, y);
     return points;
 }

@@ -30,8 +30,9 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     // The pixel as a COLORREF (0x00BBGGRR).
     [[nodiscard]] COLORREF At(int x, int y) const;
-    // Every point with exactly that colour.
+    // Every point with exactly that colour, in the whole canvas or in `area`.
     [[nodiscard]] std::set<std::pair<int, int>> PointsOf(COLORREF color) const;
+    [[nodiscard]] std::set<std::pair<int, int>> PointsOf(COLORREF color, const RECT& area) const;
 
 private:
     int width_;
