@@ -27,9 +27,21 @@ struct CacheKey {
     bool operator<(const CacheKey& o) const { return tie() < o.tie(); }
 };
 
+// What a realisation depends on in the logical font. Choosing the file opens font files, so a
+// repeated request (every text call realises the DC's font) is answered from here first.
+struct RequestKey {
+    std::string face;
+    LONG height;
+    LONG weight;
+    BYTE italic, underline, strikeout;
+    auto tie() const { return std::tie(face, height, weight, italic, underline, strikeout); }
+    bool operator<(const RequestKey& o) const { return tie() < o.tie(); }
+};
+
 struct FontCache {
     std::mutex mutex;
     std::map<CacheKey, FontRef> fonts;
+    std::map<RequestKey, FontRef> requests;
 };
 
 FontCache& Cache()
@@ -134,9 +146,7 @@ FontRef EmptyFont(const LOGFONTA& lf)
     return MakeMetricsFont(tm, advances, FaceNameOf(lf));
 }
 
-}  // namespace
-
-FontRef RealizeFont(const LOGFONTA& lf)
+FontRef RealizeUncached(const LOGFONTA& lf)
 {
     const bool bold = lf.lfWeight >= FW_SEMIBOLD;
     const bool italic = lf.lfItalic != 0;
@@ -168,6 +178,24 @@ FontRef RealizeFont(const LOGFONTA& lf)
                        ? MakeRasterFont(std::move(face), choice.scale, style, choice.file.family)
                        : MakeOutlineFont(std::move(face), lf.lfHeight, style, choice.file.family);
     cache.fonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace
+
+FontRef RealizeFont(const LOGFONTA& lf)
+{
+    const RequestKey request{FaceNameOf(lf), lf.lfHeight, lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut};
+    FontCache& cache = Cache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.requests.find(request); it != cache.requests.end()) {
+            return it->second;
+        }
+    }
+    FontRef font = RealizeUncached(lf);
+    std::lock_guard lock(cache.mutex);
+    cache.requests.emplace(request, font);
     return font;
 }
 
