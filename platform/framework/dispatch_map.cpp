@@ -103,11 +103,14 @@ HRESULT DispatchTable::Invoke(void* self, DISPID id, WORD flags, DISPPARAMS* par
             if (params->cNamedArgs > 1 ||
                 (params->cNamedArgs == 1 && params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
                 return DISP_E_PARAMNOTFOUND;
-            VARIANT value;
-            VariantInit(&value);
-            HRESULT hr = ConvertArgument(params->rgvarg[0], entry->vt, &value);
-            if (SUCCEEDED(hr)) hr = entry->put(self, value);
-            VariantClear(&value);
+            // The converted argument is cleared on every path, the refusals that throw included.
+            struct ClearedArgument {
+                VARIANT v;
+                ClearedArgument() { VariantInit(&v); }
+                ~ClearedArgument() { VariantClear(&v); }
+            } value;
+            HRESULT hr = ConvertArgument(params->rgvarg[0], entry->vt, &value.v);
+            if (SUCCEEDED(hr)) hr = entry->put(self, value.v);
             if (FAILED(hr) && argError) *argError = 0;
             return hr;
         }
