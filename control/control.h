@@ -146,10 +146,14 @@ public:
     SHORT GetMousePointer();
     void SetMousePointer(SHORT pointer);
 
+    IDispatch* GetPictureDown();
+    void SetPictureDown(IDispatch* picture);
+    IDispatch* GetMouseIcon();
+    void SetMouseIcon(IDispatch* picture);
+
     // --- Layout (render/layout.cpp) -------------------------------------------------------
     void RecalcLayout();
-    // The picture shown now: PictureDown when down, else PictureDisabled when disabled, else
-    // Picture (render/current_picture.cpp).
+    // The picture shown now: pressed beats disabled beats the normal picture.
     CPictureHolder& CurrentPicture();
 
     // --- Painting (render/) ---------------------------------------------------------------
@@ -172,15 +176,11 @@ public:
     void MakeDisabledPicture();
     void FreeDisabledPicture();
 
-    // --- Picture properties (control/picture_properties.cpp) ------------------------------
-    IPictureDisp* GetPicture();
-    void SetPicture(IPictureDisp* picture);
-    IPictureDisp* GetPictureDown();
-    void SetPictureDown(IPictureDisp* picture);
-    IPictureDisp* GetPictureDisabled();
-    void SetPictureDisabled(IPictureDisp* picture);
-    IPictureDisp* GetMouseIcon();
-    void SetMouseIcon(IPictureDisp* picture);
+    // --- Picture and PictureDisabled (control/properties_pictures.cpp) --------------------
+    IDispatch* GetPicture();
+    void SetPicture(IDispatch* picture);
+    IDispatch* GetPictureDisabled();
+    void SetPictureDisabled(IDispatch* picture);
 
     // --- Clicks (interaction/click.cpp) ---------------------------------------------------
     // The one path of a completed click: QueryMethod, Click, then the record action.
@@ -203,8 +203,10 @@ public:
 
     void OnResetState() override;
 
-protected:
+    // The automation surface, public so that tests can hold it against the type library.
     const vx::DispatchTable& GetDispatchMap() const override;
+
+protected:
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
@@ -215,8 +217,6 @@ private:
     void DrawFacePicture(CDC* pdc, const RECT& rcPicture);
     void DrawNewLookEdges(CDC* pdc, RECT rcFace, COLORREF back);
     void DrawClassicEdges(CDC* pdc, RECT rcFace);
-    // A picture getter: in run mode an uninitialised holder first gets an empty picture.
-    IPictureDisp* PictureForCaller(CPictureHolder& holder);
 
     // Shared tail of most setters: modified, layout (when asked), repaint, notify.
     enum class Relayout { no, yes };
@@ -230,6 +230,8 @@ private:
     // Reconciles bEnabled with bEnableRequested and bEnableAllowed.
     void ApplyEnableModel();
     void ResetFontFromDefaults();
+    // A picture getter's answer: in run mode an uninitialised holder first gets an empty picture.
+    IDispatch* PictureForCaller(CPictureHolder& holder);
     // A boolean font sub-property: the font call, then modified, layout, repaint, notify.
     void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).

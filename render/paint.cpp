@@ -69,7 +69,7 @@ void CVXCmdCtrl::DrawFacePicture(CDC* pdc, const RECT& rcPicture) {
     render::PaletteSelection palette(pdc->GetSafeHdc(), render::PicturePalette(picture), !HasFocus(), TRUE);
     const bool zoomedBitmap = picture.GetType() == PICTYPE_BITMAP && fZoomFactor != 1.0f && !bSizePicture;
     if (!zoomedBitmap) {
-        picture.Render(pdc, rcPicture, rcPicture);
+        picture.Render(pdc->GetSafeHdc(), rcPicture, rcPicture);
         return;
     }
     HBITMAP bitmap = render::PictureBitmap(picture);

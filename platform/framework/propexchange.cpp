@@ -1,7 +1,6 @@
 #include "framework/propexchange.h"
 
 #include "framework/fontholder.h"
-#include "framework/pictholder.h"
 
 BOOL CPropExchange::ExchangeVersion(DWORD& version, DWORD defaultVersion, BOOL) {
     if (m_bLoading) version = defaultVersion;
@@ -36,8 +35,7 @@ BOOL CResetPropExchange::ExchangeFontProp(LPCSTR, CFontHolder& font, const FONTD
     return TRUE;
 }
 
-// A picture's default is an empty picture object.
-BOOL CResetPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder& picture) { return picture.CreateEmpty(); }
+BOOL CResetPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return TRUE; }
 
 BOOL PX_Short(CPropExchange* px, LPCSTR name, SHORT& value) { return px->ExchangeProp(name, VT_I2, &value, nullptr); }
 BOOL PX_Short(CPropExchange* px, LPCSTR name, SHORT& value, SHORT defaultValue) {

@@ -152,7 +152,7 @@ LONG CopyData(std::string_view bytes, LPBYTE data, LPDWORD size) {
         *size = needed;
         return ERROR_MORE_DATA;
     }
-    if (data) std::memcpy(data, bytes.data(), bytes.size());
+    if (data && !bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
     *size = needed;
     return ERROR_SUCCESS;
 }

@@ -16,6 +16,9 @@ protected:
     void SetUp() override {
         CreatePlainButton(40, 30, true);
         SetColor("BackColor", kBack);
+        // Reading PictureDisabled in run mode gives the new button an empty one (kind 0), which
+        // a bitmap Picture then replaces with the derived picture.
+        Get("PictureDisabled");
     }
     Outcome Assign(const char* property, IPictureDisp* picture) {
         return Put(property, vx::Variant(static_cast<IDispatch*>(picture)));
