@@ -16,7 +16,7 @@ HRESULT InitialiseNew(IUnknown* object) {
 
 }  // namespace
 
-Form::Form(std::ostream& out) : out_(out) {}
+Form::Form(std::ostream& out, HWND window) : out_(out), window_(window) {}
 
 Form::~Form() {
     controls_.clear();
@@ -44,16 +44,21 @@ void Form::Destroy(const std::string& name) {
 }
 
 HRESULT Form::New(const std::string& name, const std::string& progId, const Placement& placement) {
+    return Create(name, progId, placement, InitialiseNew);
+}
+
+HRESULT Form::Create(const std::string& name, const std::string& progId, const Placement& placement,
+                     const Initialiser& initialise) {
     Destroy(name);
     ComPtr<IUnknown> object;
     HRESULT hr = classes_.Create(progId, object);
     if (FAILED(hr)) return hr;
 
-    auto site = vx::MakeCom<ControlSite>(name, out_, nullptr);
+    auto site = vx::MakeCom<ControlSite>(name, out_, window_);
     const auto ole = object.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
     if (FAILED(hr = ole->SetClientSite(site.Get()))) return hr;
-    if (FAILED(hr = InitialiseNew(object.Get()))) {
+    if (FAILED(hr = initialise(object.Get()))) {
         ole->SetClientSite(nullptr);
         return hr;
     }

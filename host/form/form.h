@@ -1,6 +1,7 @@
 // The form: the named controls a script creates, each in its own site.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,12 @@ struct Placement {
 
 class Form {
 public:
-    explicit Form(std::ostream& out);
+    // Gives a new control its first property values: initialises it as new, or loads it.
+    using Initialiser = std::function<HRESULT(IUnknown* object)>;
+
+    // `window`: the container window the controls' windows are made in (none: they stay
+    // without windows).
+    explicit Form(std::ostream& out, HWND window = nullptr);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     ~Form();
@@ -28,6 +34,9 @@ public:
     // Creates, sites, initialises, sizes and activates a control of class `progId`. On failure
     // the name holds no control and the failure is returned.
     HRESULT New(const std::string& name, const std::string& progId, const Placement& placement);
+    // The same, with the first values from `initialise` in place of a new control's.
+    HRESULT Create(const std::string& name, const std::string& progId, const Placement& placement,
+                   const Initialiser& initialise);
     // The control of that name, or null when the name holds none.
     HostedControl* Find(const std::string& name);
     // Every control on the form, in the order of their names.
@@ -39,6 +48,7 @@ public:
 
 private:
     std::ostream& out_;
+    HWND window_;
     ClassLoader classes_;  // declared first: modules outlive the controls they made
     std::map<std::string, std::unique_ptr<HostedControl>> controls_;
     std::vector<std::unique_ptr<HostedControl>> destroyed_;
