@@ -1,0 +1,40 @@
+#include "app/opened_form.h"
+
+#include <iostream>
+#include <algorithm>
+
+#include "app/user_world.h"
+#include "session.h"
+#include "system/file_io.h"
+
+namespace vxhost {
+
+OpenedForm::OpenedForm(FormFile file, const std::filesystem::path&, std::ostream& events) {
+    EnterUserWorld(file.form.size);
+    form_ = std::make_unique<RunningForm>(std::move(file), events, std::cerr);
+}
+
+OpenedForm::~OpenedForm() = default;
+
+std::unique_ptr<OpenedForm> OpenFormText(std::string_view text, const std::string& source,
+                                         const std::filesystem::path& folder, std::ostream& events) {
+    FormFile file = ParseFormFile(text, source);
+    // The button's class comes with vxhost; any other class is the user's to register.
+    const bool usesButton = std::any_of(file.items.begin(), file.items.end(),
+                                        [](const FormItem& item) { return item.className == kControlProgId; });
+    if (usesButton) {
+        if (const auto problem = EnsureClassRegistered(kControlProgId)) std::cerr << "vxhost: " << *problem << '\n';
+    }
+    return std::make_unique<OpenedForm>(std::move(file), folder, events);
+}
+
+std::unique_ptr<OpenedForm> OpenFormFile(const std::filesystem::path& path, std::ostream& events) {
+    const auto text = vx::ReadFileBytes(path);
+    if (!text) {
+        std::cerr << "vxhost: cannot read " << path.string() << '\n';
+        return nullptr;
+    }
+    return OpenFormText(*text, path.string(), std::filesystem::absolute(path).parent_path(), events);
+}
+
+}  // namespace vxhost

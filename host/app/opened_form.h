@@ -1,0 +1,35 @@
+// A form file opened to run or render: read, its control class registered for the user if
+// need be, the world set up to the form's size, the form running, its data source bound.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/running_form.h"
+
+namespace vxhost {
+
+class OpenedForm {
+public:
+    // `folder`: where the form's relative paths (its data file) start.
+    OpenedForm(FormFile file, const std::filesystem::path& folder, std::ostream& events);
+    OpenedForm(const OpenedForm&) = delete;
+    OpenedForm& operator=(const OpenedForm&) = delete;
+    ~OpenedForm();
+
+    RunningForm& form() { return *form_; }
+
+private:
+    std::unique_ptr<RunningForm> form_;
+};
+
+// Null, with the reason on standard error, when the file cannot be read or the control class
+// cannot be had; the file's own problems are reported and the rest runs.
+std::unique_ptr<OpenedForm> OpenFormFile(const std::filesystem::path& path, std::ostream& events);
+std::unique_ptr<OpenedForm> OpenFormText(std::string_view text, const std::string& source,
+                                         const std::filesystem::path& folder, std::ostream& events);
+
+}  // namespace vxhost

@@ -1,0 +1,206 @@
+#include "app/running_form.h"
+
+#include <cstdio>
+
+#include "app/gdi_handle.h"
+#include "com/variant_value.h"
+#include "gdi/brush.h"
+#include "gdi/draw.h"
+#include "gdi/rect.h"
+#include "gdi/syscolors.h"
+#include "ole/control_site.h"
+#include "ole/dispids.h"
+#include "ole/inplace.h"
+#include "ole/persist.h"
+#include "window/message.h"
+#include "window/paint.h"
+#include "window/window.h"
+
+namespace vxhost {
+namespace {
+
+constexpr const char* kFormClass = "VxHostForm";
+
+// OLE_COLOR to COLORREF: a system colour by its index, else the RGB value itself.
+COLORREF ColourOf(DWORD colour) {
+    return (colour & 0xFF000000) == 0x80000000 ? GetSysColor(static_cast<int>(colour & 0xFF)) : colour & 0xFFFFFF;
+}
+
+LRESULT FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<const RunningForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_ERASEBKGND: return 1;  // the paint fills the background itself
+    case WM_PAINT:
+        if (form) {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            form->Paint(dc);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        break;
+    default: break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterFormClass() {
+    WNDCLASSA existing;
+    if (GetClassInfoA(nullptr, kFormClass, &existing)) return;
+    WNDCLASSA formClass = {};
+    formClass.lpfnWndProc = FormProc;
+    formClass.lpszClassName = kFormClass;
+    RegisterClassA(&formClass);
+}
+
+HWND WindowOfControl(IUnknown* object) {
+    HWND window = nullptr;
+    if (const auto inPlace = ComPtr<IUnknown>(object).As<IOleInPlaceObject>()) inPlace->GetWindow(&window);
+    return window;
+}
+
+std::string Where(const FormItem& item, const std::string& source) {
+    return source + ':' + std::to_string(item.line) + ": ";
+}
+
+}  // namespace
+
+RECT ItemRect(const RunningForm::Item& item) {
+    const SIZE size = item.item.size.value_or(SIZE{0, 0});
+    return {item.item.at.x, item.item.at.y, item.item.at.x + size.cx, item.item.at.y + size.cy};
+}
+
+RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& problems)
+    : properties_(std::move(file.form)) {
+    RegisterFormClass();
+    window_ = CreateWindowExA(0, kFormClass, properties_.caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                              properties_.size.cx, properties_.size.cy, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    form_ = std::make_unique<Form>(events, window_);
+
+    for (const std::string& problem : file.problems) problems << problem << '\n';
+    for (const std::string& problem : file.formBag->Problems()) problems << problem << '\n';
+    for (FormItem& formItem : file.items) {
+        Item item{std::move(formItem)};
+        if (item.item.IsControl() && !CreateControl(item, file.source, problems)) continue;
+        for (const std::string& problem : item.item.bag->Problems()) problems << problem << '\n';
+        items_.push_back(std::move(item));
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+RunningForm::~RunningForm() {
+    form_.reset();  // the controls and their windows go before the form's window
+    DestroyWindow(window_);
+}
+
+bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostream& problems) {
+    const ComPtr<vx::TextPropertyBag> bag = item.item.bag;
+    const auto load = [&bag](IUnknown* object) {
+        const auto persist = ComPtr<IUnknown>(object).As<IPersistPropertyBag>();
+        return persist ? persist->Load(bag.Get(), nullptr) : E_NOINTERFACE;
+    };
+    // The size stored with the control stands unless the file asks for another.
+    const HRESULT hr = form_->Create(item.item.name, item.item.className, Placement{std::nullopt, item.item.at}, load);
+    if (FAILED(hr)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+        problems << Where(item.item, source) << item.item.name << " (" << item.item.className << ") "
+                 << (hr == REGDB_E_CLASSNOTREG ? "is no registered control" : std::string("cannot be created: ") + code)
+                 << "; it is left out\n";
+        return false;
+    }
+    item.control = form_->Find(item.item.name);
+    item.window = WindowOfControl(item.control->object());
+    SIZE size = {};
+    if (item.item.size && (FAILED(item.control->GetSize(size)) || size.cx != item.item.size->cx ||
+                           size.cy != item.item.size->cy)) {
+        item.control->SetSize(*item.item.size);
+    }
+    if (SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
+    return true;
+}
+
+RunningForm::Item* RunningForm::ItemOf(HWND window) {
+    for (Item& item : items_) {
+        if (item.window && (item.window == window || IsChild(item.window, window))) return &item;
+    }
+    return nullptr;
+}
+
+void RunningForm::SetUserMode(bool userMode) {
+    userMode_ = userMode;
+    for (Item& item : items_) {
+        if (!item.control) continue;
+        item.control->site().ambients().Set(DISPID_AMBIENT_USERMODE, vx::Variant(userMode));
+    }
+    for (Item& item : items_) {
+        if (!item.control) continue;
+        if (const auto control = ComPtr<IUnknown>(item.control->object()).As<IOleControl>())
+            control->OnAmbientPropertyChange(DISPID_AMBIENT_USERMODE);
+    }
+}
+
+void RunningForm::Place(Item& item, const RECT& rect) {
+    const RECT before = ItemRect(item);
+    item.item.at = {rect.left, rect.top};
+    if (item.control) {
+        RECT site = item.control->site().rect();
+        OffsetRect(&site, rect.left - site.left, rect.top - site.top);
+        item.control->site().SetRect(site);
+        item.control->SetSize({rect.right - rect.left, rect.bottom - rect.top});
+        SIZE size = {};
+        if (SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
+    } else {
+        item.item.size = SIZE{rect.right - rect.left, rect.bottom - rect.top};
+        InvalidateRect(window_, &before, TRUE);
+        const RECT after = ItemRect(item);
+        InvalidateRect(window_, &after, TRUE);
+    }
+}
+
+void RunningForm::SetFieldSource(std::function<std::string(const std::string&)> source) {
+    fieldSource_ = std::move(source);
+    RefreshFields();
+}
+
+void RunningForm::RefreshFields() {
+    for (const Item& item : items_) {
+        if (item.item.className != kFieldClass) continue;
+        const RECT rect = ItemRect(item);
+        InvalidateRect(window_, &rect, TRUE);
+    }
+}
+
+void RunningForm::Paint(HDC dc) const {
+    const GdiHandle<HBRUSH> background(CreateSolidBrush(ColourOf(properties_.backColor)));
+    const RECT all = {0, 0, properties_.size.cx, properties_.size.cy};
+    FillRect(dc, &all, background.get());
+    for (const Item& item : items_) {
+        if (item.control) continue;
+        StaticText text;
+        text.rect = ItemRect(item);
+        if (item.item.className == kFieldClass) {
+            text.kind = StaticText::Kind::field;
+            if (fieldSource_) text.text = fieldSource_(item.item.text);
+        } else {
+            text.text = item.item.text;
+        }
+        PaintStaticText(dc, text);
+    }
+}
+
+std::string RunningForm::Save() const {
+    std::vector<SavedSection> sections;
+    for (const Item& item : items_) {
+        const ComPtr<vx::TextPropertyBag> bag = ItemKeys(item.item);
+        if (item.control) {
+            if (const auto persist = ComPtr<IUnknown>(item.control->object()).As<IPersistPropertyBag>())
+                persist->Save(bag.Get(), TRUE, TRUE);
+        }
+        sections.push_back({item.item.name, bag->Text()});
+    }
+    return FormatFormFile(properties_, sections);
+}
+
+}  // namespace vxhost
