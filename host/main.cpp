@@ -1,9 +1,12 @@
-// vxhost: the container. `vxhost script FILE|-` runs a test-container script.
+// vxhost: the container. `vxhost run FORM` runs a form in a window, `vxhost render FORM OUT`
+// renders it to a file, `vxhost regsvr [/u] MODULE` registers a module, and `vxhost script
+// FILE|-` runs a test-container script.
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
+#include "app/verbs.h"
 #include "script/runner.h"
 #include "session.h"
 #include "world/host_error.h"
@@ -13,7 +16,14 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: vxhost script [--module FILE] FILE|-\n"
+    out << "usage: vxhost run [--events] FORM.vxf\n"
+           "                         run a form in a window (F12 toggles design mode, Ctrl+S saves);\n"
+           "                         --events prints the controls' events\n"
+           "       vxhost render FORM.vxf OUT.png|OUT.wmf\n"
+           "                         render a form to an image or a metafile\n"
+           "       vxhost regsvr [/u] MODULE\n"
+           "                         register (or with /u unregister) a control module for this user\n"
+           "       vxhost script [--module FILE] FILE|-\n"
            "                         run a test-container script (- reads standard input); the run\n"
            "                         registers FILE, by default the VXCmd32.OCX beside vxhost\n"
            "       vxhost --help     show this help\n"
@@ -58,6 +68,11 @@ int main(int argc, char** argv) {
         std::cout << "vxhost " VX_VERSION "\n";
         return 0;
     }
+    if (verb == "run" && argc == 3) return vxhost::RunFormVerb(argv[2], false);
+    if (verb == "run" && argc == 4 && std::string_view(argv[2]) == "--events") return vxhost::RunFormVerb(argv[3], true);
+    if (verb == "render" && argc == 4) return vxhost::RenderFormVerb(argv[2], argv[3]);
+    if (verb == "regsvr" && argc == 3) return vxhost::RegisterModuleVerb(argv[2], false);
+    if (verb == "regsvr" && argc == 4 && std::string_view(argv[2]) == "/u") return vxhost::RegisterModuleVerb(argv[3], true);
     if (verb == "script" && argc == 3) return RunScriptVerb(argv[2], {});
     if (verb == "script" && argc == 5 && std::string_view(argv[2]) == "--module")
         return RunScriptVerb(argv[4], std::filesystem::absolute(argv[3]));
