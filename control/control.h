@@ -1,0 +1,199 @@
+// CVXCmdCtrl: the Tessarin Command Button. One object per button on a form; it holds every
+// property value, the layout boxes, the enable model and the data-binding references, and the
+// subsystems (automation/, render/, interaction/, databinding/) are its member functions.
+//
+// The state members are public: the button's own subsystems and its unit tests read them
+// directly, the way the design describes them as parts of one class.
+#pragma once
+
+#include <string>
+
+#include "com/connection.h"
+#include "com/variant_value.h"
+#include "framework/olecontrol.h"
+#include "framework/pictholder.h"
+
+class CVXCmdCtrl : public COleControl {
+public:
+    CVXCmdCtrl();
+    ~CVXCmdCtrl() override;
+
+    // --- State, in declaration order ----------------------------------------------------
+    // The data source's INotifyDBEvents connection while connected.
+    ComPtr<IConnectionPoint> pConnPoint;
+    ComPtr<IConnectionPointContainer> pConnPointContainer;
+    DWORD dwAdviseCookie = 0;
+    CPictureHolder picPicture;
+    OLE_COLOR clrLight = 0;
+    OLE_COLOR clrShade = 0;
+    OLE_COLOR clrBorder = 0;
+    SHORT nBevelWidth = 0;
+    SHORT nButtonState = 0;  // 0 down, 1 up
+    BOOL bToggle = FALSE;
+    FLOAT fZoomFactor = 0.0f;
+    SHORT nCaptionPosition = 0;  // 0 top, 1 bottom, 2 left, 3 right, 4 overlaid
+    SHORT nBorderStyle = 0;      // 0 none, 1 rounded, 2 square
+    BOOL bSizePicture = FALSE;
+    BOOL bMouseFocus = FALSE;
+    CPictureHolder picDown;
+    CPictureHolder picDisabled;
+    SHORT nDataMethod = 0;
+    vx::Variant varBookmark;
+    SHORT nMultiLine = 0;  // 0 single line, 1 centred, 2 left, 3 right
+    OLE_COLOR clrChisel = 0;
+    SHORT nChiselText = 0;  // 0 none, 1 inset, 2 raised
+    OLE_COLOR clrDisabled = 0;
+    std::string strToolTip;
+    SHORT nMousePointer = 0;  // 0..15 standard pointers, 99 MouseIcon
+    CPictureHolder picMouseIcon;
+    // Picture box: left, top, then the picture's width and height in the right and bottom slots.
+    RECT rPic{};
+    RECT rText{};
+    BOOL bNewLook = FALSE;
+    BOOL bTracking = FALSE;
+    BOOL bOwnPicDisabled = FALSE;
+    BOOL bEnableAllowed = FALSE;
+    BOOL bEnableRequested = FALSE;
+    BOOL bEnabled = FALSE;
+    BOOL bCanMove = FALSE;
+    SHORT nAppearance = 0;
+    SHORT nStyle = 0;  // 0 command button, 1 button-bar button
+    // One counted reference; a raw pointer because the dispatch layer stores it (DataSource).
+    IUnknown* pDataSource = nullptr;
+    SHORT nHoverState = 0;  // 0 idle, 1 tooltip delay running, 2 tooltip shown
+
+    // --- Accessors bound by the dispatch table (automation/) -----------------------------
+    BSTR GetFontName();
+    void SetFontName(LPCSTR name);
+    BOOL GetFontBold();
+    void SetFontBold(BOOL value);
+    BOOL GetFontItalic();
+    void SetFontItalic(BOOL value);
+    BOOL GetFontUnderline();
+    void SetFontUnderline(BOOL value);
+    FLOAT GetFontSize();
+    void SetFontSize(FLOAT points);
+    BOOL GetFontStrikethru();
+    void SetFontStrikethru(BOOL value);
+
+    OLE_COLOR GetLightColor();
+    void SetLightColor(OLE_COLOR color);
+    OLE_COLOR GetShadeColor();
+    void SetShadeColor(OLE_COLOR color);
+    OLE_COLOR GetBorderColor();
+    void SetBorderColor(OLE_COLOR color);
+    OLE_COLOR GetChiselColor();
+    void SetChiselColor(OLE_COLOR color);
+    OLE_COLOR GetDisabledColor();
+    void SetDisabledColor(OLE_COLOR color);
+
+    SHORT GetBevelWidth();
+    void SetBevelWidth(SHORT width);
+    SHORT GetButtonState();
+    void SetButtonState(SHORT state);
+    BOOL GetToggle();
+    void SetToggle(BOOL toggle);
+    BOOL GetValue();
+    void SetValue(BOOL ignored);
+    FLOAT GetZoomFactor();
+    void SetZoomFactor(FLOAT zoom);
+    SHORT GetCaptionPosition();
+    void SetCaptionPosition(SHORT position);
+    SHORT GetBorderStyle();
+    void SetBorderStyle(SHORT style);
+    BOOL GetBorder();
+    void SetBorder(BOOL border);
+    BOOL GetRoundedCorners();
+    void SetRoundedCorners(BOOL rounded);
+    SHORT GetColorSource();
+    void SetColorSource(SHORT source);
+    BOOL GetSizePicture();
+    void SetSizePicture(BOOL size);
+    BOOL GetMouseFocus();
+    void SetMouseFocus(BOOL focus);
+    SHORT GetMultiLine();
+    void SetMultiLine(SHORT multiLine);
+    SHORT GetChiselText();
+    void SetChiselText(SHORT chisel);
+    SHORT GetAppearance();
+    void SetAppearance(SHORT appearance);
+    LONG GetHdnHeight();
+    void SetHdnHeight(LONG);
+    LONG GetHdnWidth();
+    void SetHdnWidth(LONG);
+    // Style is stored by the dispatch layer; this runs after each assignment.
+    void OnStyleChanged();
+
+    BOOL GetEnabled();
+    void SetEnabled(BOOL enabled);
+    SHORT GetDataMethod();
+    void SetDataMethod(SHORT method);
+    VARIANT GetBookmark();
+    void SetBookmark(const VARIANT& bookmark);
+    // DataSource is stored by the dispatch layer; this runs after each assignment.
+    void OnDataSourceChanged();
+    BSTR GetToolTip();
+    void SetToolTip(LPCSTR text);
+    SHORT GetMousePointer();
+    void SetMousePointer(SHORT pointer);
+
+    IDispatch* GetPictureDown();
+    void SetPictureDown(IDispatch* picture);
+    IDispatch* GetMouseIcon();
+    void SetMouseIcon(IDispatch* picture);
+
+    // --- Layout (render/layout.cpp) -------------------------------------------------------
+    void RecalcLayout();
+    // The picture shown now: pressed beats disabled beats the normal picture.
+    CPictureHolder& CurrentPicture();
+
+    // --- Clicks (interaction/click.cpp) ---------------------------------------------------
+    // The one path of a completed click: QueryMethod, Click, then the record action.
+    void PerformClick();
+    void OnClick(USHORT button) override;
+
+    // --- Events (automation/events.cpp) ---------------------------------------------------
+    void FireQueryMethod(SHORT* cancel);
+
+    // --- Data binding (databinding/) ------------------------------------------------------
+    void PerformRecordAction();
+
+    // --- What the control reports to its container (control/control.cpp) -----------------
+    void GetClassID(CLSID* clsid) override;
+    UINT GetUserTypeNameID() override;
+    DWORD GetMiscStatus() override;
+    std::vector<CLSID> GetPropPageIDs() override;
+    UINT GetTypeInfoCount() override;
+    HRESULT GetTypeLib(LCID lcid, ITypeLib** library) override;
+
+    void OnResetState() override;
+
+    // The automation surface, public so that tests can hold it against the type library.
+    const vx::DispatchTable& GetDispatchMap() const override;
+
+protected:
+    void DoPropExchange(CPropExchange* px) override;
+    BOOL OnSetExtent(const SIZEL* size) override;
+    void OnTextChanged() override;
+    void OnFontChanged() override;
+
+private:
+    // Shared tail of most setters: modified, layout (when asked), repaint, notify.
+    enum class Relayout { no, yes };
+    void PropertyChanged(DISPID id, Relayout relayout);
+    // The seven colour properties set to their system colours (ColorSource = 1).
+    void UseSystemColors();
+    // The default-caption rule of DataMethod in design mode.
+    void ApplyDefaultCaption();
+    // The bookmark enabling rule (run mode, DataMethod 4).
+    void ApplyBookmarkAvailability();
+    // Reconciles bEnabled with bEnableRequested and bEnableAllowed.
+    void ApplyEnableModel();
+    void ResetFontFromDefaults();
+    // A picture getter's answer: in run mode an uninitialised holder first gets an empty picture.
+    IDispatch* PictureForCaller(CPictureHolder& holder);
+    // A boolean font sub-property: the font call, then modified, layout, repaint, notify.
+    void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
+    // Drops the data source's notification connection (data binding; destruction needs it).
+    void DisconnectNotifications();
+};
