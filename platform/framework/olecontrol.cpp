@@ -6,6 +6,7 @@
 #include "ole/site_trace.h"
 #include "system/resources.h"
 #include "window/message_box.h"
+#include "window/paint.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ void Trace(IOleClientSite* site, Call call) {
 }  // namespace
 
 void COleControl::InvalidateControl(LPCRECT rect, BOOL erase) {
-    (void)rect;
     Trace(m_pClientSite.Get(), [&](IVxSiteTrace* t) { t->OnInvalidate(erase); });
-    m_parts->NotifyViewChange();
+    if (m_hWnd) ::InvalidateRect(m_hWnd, rect, erase);
+    else m_parts->NotifyViewChange();
 }
 
 void COleControl::SetModifiedFlag(BOOL modified) {

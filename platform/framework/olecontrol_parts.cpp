@@ -6,6 +6,7 @@
 #include "ole/dispids.h"
 #include "system/resources.h"
 #include "typelib/typeinfo.h"
+#include "window/window.h"
 
 namespace {
 
@@ -130,22 +131,17 @@ HRESULT COleControl::Parts::OleObject::Close(DWORD) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND, LPCRECT) {
+HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent,
+                                              LPCRECT rect) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
     switch (verb) {
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
-    case OLEIVERB_INPLACEACTIVATE:
-        owner->m_bInPlaceActive = TRUE;
-        return S_OK;
-    case OLEIVERB_UIACTIVATE:
-        owner->m_bInPlaceActive = owner->m_bUIActive = TRUE;
-        return S_OK;
-    case OLEIVERB_HIDE:
-        return owner->m_parts->inPlaceObject.InPlaceDeactivate();
-    default:
-        return E_NOTIMPL;
+    case OLEIVERB_INPLACEACTIVATE: return owner->ActivateInPlace(FALSE, parent, rect);
+    case OLEIVERB_UIACTIVATE: return owner->ActivateInPlace(TRUE, parent, rect);
+    case OLEIVERB_HIDE: return owner->m_parts->inPlaceObject.InPlaceDeactivate();
+    default: return E_NOTIMPL;
     }
 }
 
@@ -202,17 +198,35 @@ HRESULT COleControl::Parts::InPlaceObject::GetWindow(HWND* window) {
 
 HRESULT COleControl::Parts::InPlaceObject::InPlaceDeactivate() {
     AFX_MANAGE_STATE(owner->m_pModuleState);
+    CallGuard guard(owner);
+    if (!owner->m_bInPlaceActive) return S_OK;
     UIDeactivate();
+    owner->DestroyControlWindow();
     owner->m_bInPlaceActive = FALSE;
+    ComPtr<IOleInPlaceSite> site;
+    if (owner->m_pClientSite) owner->m_pClientSite->QueryInterface(uuidof<IOleInPlaceSite>(), site.PutVoid());
+    if (site) site->OnInPlaceDeactivate();
     return S_OK;
 }
 
 HRESULT COleControl::Parts::InPlaceObject::UIDeactivate() {
+    owner->m_bPendingUIActivation = FALSE;
+    if (!owner->m_bUIActive) return S_OK;
     owner->m_bUIActive = FALSE;
+    ComPtr<IOleInPlaceSite> site;
+    if (owner->m_pClientSite) owner->m_pClientSite->QueryInterface(uuidof<IOleInPlaceSite>(), site.PutVoid());
+    if (site) site->OnUIDeactivate(FALSE);
     return S_OK;
 }
 
-HRESULT COleControl::Parts::InPlaceObject::SetObjectRects(LPCRECT, LPCRECT) { return S_OK; }
+HRESULT COleControl::Parts::InPlaceObject::SetObjectRects(LPCRECT position, LPCRECT) {
+    if (!position) return E_POINTER;
+    owner->m_rcPos = *position;
+    if (owner->m_hWnd)
+        ::MoveWindow(owner->m_hWnd, position->left, position->top, position->right - position->left,
+                   position->bottom - position->top, TRUE);
+    return S_OK;
+}
 
 // --- IOleControl ---------------------------------------------------------------------------
 
