@@ -34,6 +34,7 @@ CVXCmdCtrl::CVXCmdCtrl() {
 }
 
 CVXCmdCtrl::~CVXCmdCtrl() {
+    pToolTipWnd.reset();
     varBookmark.Clear();
     if (IUnknown* source = std::exchange(pDataSource, nullptr)) source->Release();
     DisconnectNotifications();

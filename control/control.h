@@ -6,12 +6,15 @@
 // directly, the way the design describes them as parts of one class.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "com/connection.h"
 #include "com/variant_value.h"
 #include "framework/olecontrol.h"
 #include "framework/pictholder.h"
+#include "interaction/owned_accelerator.h"
+#include "interaction/tip_window.h"
 
 class CVXCmdCtrl : public COleControl {
 public:
@@ -61,6 +64,8 @@ public:
     // One counted reference; a raw pointer because the dispatch layer stores it (DataSource).
     IUnknown* pDataSource = nullptr;
     SHORT nHoverState = 0;  // 0 idle, 1 tooltip delay running, 2 tooltip shown
+    std::unique_ptr<CVXTipWnd> pToolTipWnd;  // the tooltip window while shown
+    interaction::OwnedAccelerator accelMnemonic;  // the table last given to the container
 
     // --- Accessors bound by the dispatch table (automation/) -----------------------------
     BSTR GetFontName();
@@ -152,6 +157,45 @@ public:
     void PerformClick();
     void OnClick(USHORT button) override;
 
+    // --- Input (interaction/) -------------------------------------------------------------
+    // The press step of a left-button press or double click.
+    void BeginPress();
+    // The stock press and release bookkeeping (focus, capture, held buttons, MouseDown,
+    // OnClick, MouseUp); false when an event handler destroyed the window meanwhile.
+    bool StockButtonDown(USHORT button, POINT point);
+    bool StockButtonUp(USHORT button, POINT point);
+    // 1 Shift, 2 Ctrl, 4 Alt, as the message being handled has them.
+    SHORT ShiftState();
+    // Closes the tooltip or stops its delay, and gives up the capture.
+    void HideTip();
+    // Opens the tooltip when the pointer is still over the button.
+    void ShowTip();
+    // Shows the pointer MousePointer asks for at once (after an assignment).
+    void RefreshPointer();
+
+    void OnLButtonDblClk(UINT flags, POINT point);
+    void OnLButtonDown(UINT flags, POINT point);
+    void OnLButtonUp(UINT flags, POINT point);
+    void OnMouseMove(UINT flags, POINT point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnKillFocus(CWnd* newWindow);
+    void OnSetFocus(CWnd* oldWindow);
+    int OnCreate(LPCREATESTRUCTA create);
+    void OnTimer(UINT_PTR id);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnSysColorChange();
+    void OnCancelMode();
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnMButtonDown(UINT flags, POINT point);
+    void OnRButtonDown(UINT flags, POINT point);
+    void OnMButtonUp(UINT flags, POINT point);
+    void OnRButtonUp(UINT flags, POINT point);
+    void OnMButtonDblClk(UINT flags, POINT point);
+    void OnRButtonDblClk(UINT flags, POINT point);
+    void OnWindowPosChanged(WINDOWPOS* position);
+
     // --- Events (automation/events.cpp) ---------------------------------------------------
     void FireQueryMethod(SHORT* cancel);
 
@@ -176,6 +220,11 @@ protected:
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
     void OnFontChanged() override;
+    const vx::MessageMap* GetMessageMap() const override;
+    DWORD GetStockEventMask() const override;
+    void OnGetControlInfo(CONTROLINFO* info) override;
+    void OnMnemonic(const MSG* msg) override;
+    void OnAmbientPropertyChange(DISPID id) override;
 
 private:
     // Shared tail of most setters: modified, layout (when asked), repaint, notify.
@@ -196,4 +245,19 @@ private:
     void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).
     void DisconnectNotifications();
+
+    // Input helpers (interaction/).
+    // RecalcLayout, then a repaint of the whole control with erase.
+    void Redraw();
+    // The UI is dead or the button disabled: mouse input neither presses nor clicks.
+    bool InputRefused();
+    [[nodiscard]] bool InsideClient(POINT point) const;
+    // ButtonState down and tracking, as a press begins (a down toggle keeps its face).
+    void PressFace();
+    void FinishPendingUIActivation();
+    void OtherButtonDown(USHORT button, int virtualKey, POINT point);
+    void OtherButtonUp(USHORT button, POINT point);
+    bool OtherButtonDblClk(USHORT button, POINT point);
+    void HoverStep(POINT point);
+    void ResetPointerOnce();
 };
