@@ -59,6 +59,7 @@ HRESULT InputEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params
         line += ")";
     }
     log_.push_back(line);
+    if (id == VXCmdLib::_DVXCmdEvents::QueryMethod) *params->rgvarg[0].piVal = cancel;
     if (auto it = actions.find(name); it != actions.end() && it->second) it->second();
     return S_OK;
 }
@@ -105,6 +106,7 @@ InputTest::~InputTest() {
 }
 
 void InputTest::Place(int width, int height) {
+    if (button) DestroyButton();
     CreateButton(width, height);
     ComPtr<IConnectionPointContainer> container;
     button->ExternalQueryInterface(uuidof<IConnectionPointContainer>(), container.PutVoid());

@@ -13,13 +13,14 @@
 
 namespace vxtest {
 
-// Records every event by name with its arguments, and runs the action set for an event after
-// recording it.
+// Records every event by name with its arguments (by-reference ones as they came in), answers
+// QueryMethod's Cancel with `cancel`, and runs the action set for an event after recording it.
 class InputEventSink final : public vx::ComObject<InputEventSink, IDispatch> {
 public:
     explicit InputEventSink(Log& log) : log_(log) {}
 
     std::map<std::string, std::function<void()>> actions;
+    SHORT cancel = 0;
 
     HRESULT GetTypeInfoCount(UINT* count) override;
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
@@ -36,7 +37,8 @@ protected:
     InputTest();
     ~InputTest() override;
 
-    // The button at form position (10, 20), width x height, in place and in run mode.
+    // A new button at form position (10, 20), width x height, in place and in run mode; a
+    // button placed before goes away first.
     void Place(int width = 100, int height = 30);
     [[nodiscard]] HWND Window() const;
 
