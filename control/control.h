@@ -11,10 +11,16 @@
 
 #include "com/connection.h"
 #include "com/variant_value.h"
+#include "framework/cdc.h"
 #include "framework/olecontrol.h"
 #include "framework/pictholder.h"
 #include "interaction/owned_accelerator.h"
 #include "interaction/tip_window.h"
+#include "ole/inspect.h"
+
+namespace render {
+struct CaptionStage;
+}
 
 class CVXCmdCtrl : public COleControl {
 public:
@@ -66,6 +72,10 @@ public:
     SHORT nHoverState = 0;  // 0 idle, 1 tooltip delay running, 2 tooltip shown
     std::unique_ptr<CVXTipWnd> pToolTipWnd;  // the tooltip window while shown
     interaction::OwnedAccelerator accelMnemonic;  // the table last given to the container
+    // The image of the derived disabled picture while picDisabled shows it; its picture object
+    // does not own it. Empty for a derived picture that came in with a loaded property set,
+    // whose picture object owns its own image.
+    CBitmap bmpOwnDisabled;
 
     // --- Accessors bound by the dispatch table (automation/) -----------------------------
     BSTR GetFontName();
@@ -152,6 +162,32 @@ public:
     // The picture shown now: pressed beats disabled beats the normal picture.
     CPictureHolder& CurrentPicture();
 
+    // --- Painting (render/) ---------------------------------------------------------------
+    void OnDraw(CDC* pdc, const RECT& rcBounds, const RECT& rcInvalid) override;
+    void OnDrawMetafile(CDC* pdc, const RECT& rcBounds) override;
+    BOOL OnEraseBkgnd(CDC* pdc);
+    // Copies the bitmap selected into `src` into `dest` as one DIB at rc's top-left corner,
+    // scaled to rc when `stretch` is true.
+    void CopyBitmapAsDIB(CDC* dest, CDC* src, const RECT& rc, BOOL stretch);
+    // The caption stage of OnDraw: text, chisel passes and the focus rectangle.
+    void DrawCaption(CDC* pdc, const render::CaptionStage& stage);
+    // A focus frame is drawn: a command button, enabled, MouseFocus, and focused or the
+    // container's default button.
+    bool FocusFrameWanted();
+    // The control's window has the keyboard focus.
+    bool HasFocus();
+    BOOL AmbientDisplayAsDefault();
+
+    // --- Disabled picture (render/disabled_picture.cpp) -----------------------------------
+    void MakeDisabledPicture();
+    void FreeDisabledPicture();
+
+    // --- Picture and PictureDisabled (control/properties_pictures.cpp) --------------------
+    IDispatch* GetPicture();
+    void SetPicture(IDispatch* picture);
+    IDispatch* GetPictureDisabled();
+    void SetPictureDisabled(IDispatch* picture);
+
     // --- Clicks (interaction/click.cpp) ---------------------------------------------------
     // The one path of a completed click: QueryMethod, Click, then the record action.
     void PerformClick();
@@ -216,6 +252,7 @@ public:
     const vx::DispatchTable& GetDispatchMap() const override;
 
 protected:
+    std::span<const InterfaceMapEntry> GetInterfaceMap() const override;
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
@@ -227,6 +264,11 @@ protected:
     void OnAmbientPropertyChange(DISPID id) override;
 
 private:
+    // The steps of OnDraw around the caption stage (render/paint.cpp).
+    void DrawFacePicture(CDC* pdc, const RECT& rcPicture);
+    void DrawNewLookEdges(CDC* pdc, RECT rcFace, COLORREF back);
+    void DrawClassicEdges(CDC* pdc, RECT rcFace);
+
     // Shared tail of most setters: modified, layout (when asked), repaint, notify.
     enum class Relayout { no, yes };
     void PropertyChanged(DISPID id, Relayout relayout);
@@ -260,4 +302,14 @@ private:
     bool OtherButtonDblClk(USHORT button, POINT point);
     void HoverStep(POINT point);
     void ResetPointerOnce();
+
+    // The internal state for test containers (control/inspection.cpp).
+    struct InspectPart final : IVxControlInspect {
+        explicit InspectPart(CVXCmdCtrl* control) : owner(control) {}
+        CVXCmdCtrl* owner;
+        HRESULT QueryInterface(REFIID iid, void** object) override { return owner->ExternalQueryInterface(iid, object); }
+        ULONG AddRef() override { return owner->ExternalAddRef(); }
+        ULONG Release() override { return owner->ExternalRelease(); }
+        HRESULT GetState(VXCONTROLSTATE* state) override;
+    } m_xInspect{this};
 };

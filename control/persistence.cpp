@@ -58,6 +58,10 @@ void CVXCmdCtrl::DoPropExchange(CPropExchange* px) {
     PX_Long(px, "rText.bottom", rText.bottom);
     PX_String(px, "ToolTip", strToolTip, std::string());
     PX_Short(px, "MousePointer", nMousePointer, 0);
+    PX_Picture(px, "MouseIcon", picMouseIcon);
+    PX_Picture(px, "Picture", picPicture);
+    PX_Picture(px, "PictureDisabled", picDisabled);
+    PX_Picture(px, "PictureDown", picDown);
 
     if (px->IsLoading()) {
         bEnableAllowed = TRUE;

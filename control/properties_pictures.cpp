@@ -1,4 +1,5 @@
-// The picture properties that stand on their own: PictureDown and MouseIcon.
+// The four picture properties: type checks, and for Picture and PictureDisabled the hand-over
+// to the derived disabled picture; layout and repaint only when the face can show the change.
 #include "VXCmdLib.h"
 #include "control/control.h"
 #include "control/property_errors.h"
@@ -22,6 +23,44 @@ bool IsFacePictureKind(SHORT kind) { return kind >= -1 && kind <= 3; }
 IDispatch* CVXCmdCtrl::PictureForCaller(CPictureHolder& holder) {
     if (AmbientUserMode() && holder.GetType() == -1) holder.CreateEmpty();
     return holder.GetPictureDispatch();
+}
+
+IDispatch* CVXCmdCtrl::GetPicture() { return PictureForCaller(picPicture); }
+
+void CVXCmdCtrl::SetPicture(IDispatch* picture) {
+    const SHORT kind = KindOf(picture);
+    if (!IsFacePictureKind(kind)) ThrowPropertyError(*this, PropertyError::Picture);
+    picPicture.SetPictureDispatch(picture);
+    if (kind != PICTYPE_NONE) {
+        if (bOwnPicDisabled || picDisabled.GetType() == PICTYPE_NONE) MakeDisabledPicture();
+    } else if (bOwnPicDisabled) {
+        FreeDisabledPicture();
+    }
+    SetModifiedFlag(TRUE);
+    const bool onFace = (nButtonState == 1 && bEnabled) || (nButtonState == 0 && picDown.GetType() == PICTYPE_NONE) ||
+                        (!bEnabled && (bOwnPicDisabled || picDisabled.GetType() == PICTYPE_NONE));
+    if (onFace) {
+        RecalcLayout();
+        InvalidateControl();
+    }
+    BoundPropertyChanged(dispid::Picture);
+}
+
+IDispatch* CVXCmdCtrl::GetPictureDisabled() { return PictureForCaller(picDisabled); }
+
+void CVXCmdCtrl::SetPictureDisabled(IDispatch* picture) {
+    const SHORT kind = KindOf(picture);
+    if (!IsFacePictureKind(kind)) ThrowPropertyError(*this, PropertyError::PictureDisabled);
+    // The derived picture goes first; the one being assigned is never destroyed here.
+    if (bOwnPicDisabled) FreeDisabledPicture();
+    picDisabled.SetPictureDispatch(picture);
+    if (kind == PICTYPE_NONE && picPicture.GetType() != PICTYPE_NONE) MakeDisabledPicture();
+    SetModifiedFlag(TRUE);
+    if (!bEnabled) {
+        RecalcLayout();
+        InvalidateControl();
+    }
+    BoundPropertyChanged(dispid::PictureDisabled);
 }
 
 IDispatch* CVXCmdCtrl::GetPictureDown() { return PictureForCaller(picDown); }

@@ -1,6 +1,7 @@
 #include "framework/olecontrol.h"
 
 #include "framework/olecontrol_parts.h"
+#include "framework/propexchange_version.h"
 #include "gdi/syscolors.h"
 #include "ole/dispids.h"
 #include "ole/site_trace.h"
@@ -352,12 +353,17 @@ void COleControl::InitializeIIDs(const IID* dispatchIID, const IID* eventIID) {
 void COleControl::ExchangeVersion(CPropExchange* px, DWORD versionDefault, BOOL convert) {
     DWORD version = versionDefault;
     px->ExchangeVersion(version, versionDefault, convert);
+    // The persistence interfaces clear the flag when the load ends.
+    if (px->IsLoading() && convert && vx::IsLegacyVersion(version, versionDefault)) m_bConvertVBX = TRUE;
 }
 
 void COleControl::ExchangeExtent(CPropExchange* px) {
     // No defaults: a reset keeps the size the container gave.
-    px->ExchangeProp("_ExtentX", VT_I4, &m_cxExtent, nullptr);
-    px->ExchangeProp("_ExtentY", VT_I4, &m_cyExtent, nullptr);
+    BOOL found = px->ExchangeProp("_ExtentX", VT_I4, &m_cxExtent, nullptr);
+    found &= px->ExchangeProp("_ExtentY", VT_I4, &m_cyExtent, nullptr);
+    // A loaded extent is the size the control asks its container for. (A reset changes
+    // neither value, and a non-zero extent was already a set one.)
+    if (found && px->IsLoading() && (m_cxExtent || m_cyExtent)) m_bExtentSet = TRUE;
 }
 
 void COleControl::ExchangeStockProps(CPropExchange* px) {

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "com/task_memory.h"
+#include "framework/archive_exception.h"
+#include "framework/propexchange_bag.h"
+#include "framework/propexchange_stream.h"
 #include "ole/dispids.h"
 #include "system/resources.h"
 #include "typelib/typeinfo.h"
@@ -267,8 +270,56 @@ HRESULT COleControl::Parts::PersistStreamInit::InitNew() {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::PersistStreamInit::Load(IStream*) { return E_NOTIMPL; }
-HRESULT COleControl::Parts::PersistStreamInit::Save(IStream*, BOOL) { return E_NOTIMPL; }
+HRESULT COleControl::Parts::LoadFrom(CPropExchange& px) {
+    COleControl* control = dispatch.owner;
+    HRESULT hr = S_OK;
+    // Loading does not reset first: what the set does not hold keeps the value it had.
+    try {
+        control->DoPropExchange(&px);
+    } catch (const CArchiveException& error) {
+        hr = error.m_hr;
+    }
+    control->m_bConvertVBX = FALSE;
+    control->m_bModified = FALSE;
+    return hr;
+}
+
+void COleControl::Parts::SaveTo(CPropExchange& px, BOOL clearDirty) {
+    COleControl* control = dispatch.owner;
+    control->DoPropExchange(&px);
+    if (clearDirty) control->m_bModified = FALSE;
+}
+
+HRESULT COleControl::Parts::PersistStreamInit::Load(IStream* stream) {
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    CallGuard guard(owner);
+    std::vector<vx::StoredProperty> stored;
+    HRESULT hr = vx::ReadPropertySet(stream, stored);
+    if (FAILED(hr)) return hr;
+    CStreamPropExchange px(std::move(stored));
+    return owner->m_parts->LoadFrom(px);
+}
+
+HRESULT COleControl::Parts::PersistStreamInit::Save(IStream* stream, BOOL clearDirty) {
+    if (!stream) return E_POINTER;
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    CallGuard guard(owner);
+    CStreamPropExchange px;
+    owner->m_parts->SaveTo(px, FALSE);
+    HRESULT hr = vx::WritePropertySet(stream, px.Records());
+    if (SUCCEEDED(hr) && clearDirty) owner->m_bModified = FALSE;
+    return hr;
+}
+
+// The exact size: the set is encoded once to measure it.
+HRESULT COleControl::Parts::PersistStreamInit::GetSizeMax(ULONGLONG* size) {
+    if (!size) return E_POINTER;
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    CStreamPropExchange px;
+    owner->m_parts->SaveTo(px, FALSE);
+    *size = vx::EncodePropertySet(px.Records()).size();
+    return S_OK;
+}
 
 HRESULT COleControl::Parts::PersistPropertyBag::GetClassID(CLSID* clsid) {
     if (!clsid) return E_POINTER;
@@ -277,8 +328,23 @@ HRESULT COleControl::Parts::PersistPropertyBag::GetClassID(CLSID* clsid) {
 }
 
 HRESULT COleControl::Parts::PersistPropertyBag::InitNew() { return owner->m_parts->persistStreamInit.InitNew(); }
-HRESULT COleControl::Parts::PersistPropertyBag::Load(IPropertyBag*, IErrorLog*) { return E_NOTIMPL; }
-HRESULT COleControl::Parts::PersistPropertyBag::Save(IPropertyBag*, BOOL, BOOL) { return E_NOTIMPL; }
+HRESULT COleControl::Parts::PersistPropertyBag::Load(IPropertyBag* bag, IErrorLog* log) {
+    if (!bag) return E_POINTER;
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    CallGuard guard(owner);
+    CPropbagPropExchange px(bag, log, TRUE);
+    return owner->m_parts->LoadFrom(px);
+}
+
+// Every property is written, defaults included, whatever `saveAll` asks.
+HRESULT COleControl::Parts::PersistPropertyBag::Save(IPropertyBag* bag, BOOL clearDirty, BOOL) {
+    if (!bag) return E_POINTER;
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    CallGuard guard(owner);
+    CPropbagPropExchange px(bag, nullptr, FALSE);
+    owner->m_parts->SaveTo(px, clearDirty);
+    return S_OK;
+}
 
 // --- Design time ---------------------------------------------------------------------------
 

@@ -20,6 +20,11 @@ struct COleControl::Parts {
     IUnknown* Find(REFIID iid);
     void NotifyViewChange();
 
+    // Persistence: runs the control's exchange over a medium. Loading clears the modified flag
+    // and the legacy-conversion flag afterwards; saving clears the modified flag on request.
+    HRESULT LoadFrom(CPropExchange& px);
+    void SaveTo(CPropExchange& px, BOOL clearDirty);
+
     struct Dispatch final : IDispatch {
         COleControl* owner;
         VX_CONTROL_PART_IUNKNOWN
@@ -81,7 +86,7 @@ struct COleControl::Parts {
         HRESULT IsDirty() override { return owner->m_bModified ? S_OK : S_FALSE; }
         HRESULT Load(IStream* stream) override;
         HRESULT Save(IStream* stream, BOOL clearDirty) override;
-        HRESULT GetSizeMax(ULONGLONG*) override { return E_NOTIMPL; }
+        HRESULT GetSizeMax(ULONGLONG* size) override;
         HRESULT InitNew() override;
     } persistStreamInit;
 

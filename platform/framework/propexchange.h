@@ -67,3 +67,8 @@ BOOL PX_String(CPropExchange* px, LPCSTR name, std::string& value);
 BOOL PX_String(CPropExchange* px, LPCSTR name, std::string& value, const std::string& defaultValue);
 BOOL PX_Font(CPropExchange* px, LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont);
 BOOL PX_Picture(CPropExchange* px, LPCSTR name, CPictureHolder& picture);
+// Legacy conversion: while loading, reads the older generation's font description, the
+// properties "FontName", "FontSize" (points, a float), "FontBold", "FontItalic",
+// "FontStrikethru" and "FontUnderline", into `font` (made from the defaults first when it holds
+// none); each absent one keeps the font's value. TRUE when any of them was present.
+BOOL PX_VBXFontConvert(CPropExchange* px, CFontHolder& font);

@@ -186,6 +186,19 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
         BYTE* row = out + static_cast<std::size_t>(i) * format->stride;
         std::memset(row, 0, format->stride);
         const LONG y = vx::RowOfScan(*format, scan);
+        if (format->codec.IsSurfaceWord()) {
+            // Rows outside the surface stay zero, as the pixel-by-pixel path leaves them.
+            if (y >= 0 && y < surface.Height()) {
+                const std::uint32_t* in = surface.Row(y);
+                const LONG n = std::min<LONG>(format->width, surface.Width());
+                for (LONG x = 0; x < n; ++x) {
+                    const std::uint32_t pixel = in[x] & 0x00FFFFFF;
+                    std::memcpy(row + 4 * static_cast<std::size_t>(x), &pixel, 4);
+                }
+            }
+            ++copied;
+            continue;
+        }
         for (LONG x = 0; x < format->width; ++x) {
             const std::uint32_t pixel = surface.Contains(x, y) ? surface.At(x, y) & 0x00FFFFFF : 0;
             format->codec.Write(row, x, pixel);
@@ -212,6 +225,19 @@ int SetDIBits(HDC /*dc*/, HBITMAP bitmap, UINT start, UINT lines, const void* bi
         }
         const BYTE* row = data + static_cast<std::size_t>(i) * format->stride;
         const LONG y = vx::RowOfScan(*format, scan);
+        if (format->codec.IsSurfaceWord() && !surface.Monochrome()) {
+            if (y >= 0 && y < surface.Height()) {
+                std::uint32_t* out = surface.Row(y);
+                const LONG n = std::min<LONG>(format->width, surface.Width());
+                for (LONG x = 0; x < n; ++x) {
+                    std::uint32_t pixel = 0;
+                    std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
+                    out[x] = pixel & 0x00FFFFFF;
+                }
+            }
+            ++copied;
+            continue;
+        }
         for (LONG x = 0; x < format->width; ++x) {
             if (surface.Contains(x, y)) {
                 surface.Put(x, y, format->codec.Read(row, x));

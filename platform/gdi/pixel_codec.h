@@ -34,6 +34,11 @@ public:
     // Indexed formats store the nearest colour of the table.
     void Write(BYTE* row, int x, std::uint32_t pixel) const;
     [[nodiscard]] int BitsPixel() const { return bitsPixel_; }
+    // 32-bit pixels laid out as a surface's own words (0x00RRGGBB), so rows copy as they are.
+    [[nodiscard]] bool IsSurfaceWord() const
+    {
+        return bitsPixel_ == 32 && masks_ == std::array<DWORD, 3>{0x00FF0000, 0x0000FF00, 0x000000FF};
+    }
 
 private:
     PixelCodec() = default;

@@ -49,6 +49,16 @@ void RopDeviceRect(DcObject& dc, const RECT& device, BYTE rop3, std::uint32_t pa
     if (!surface || Empty(r)) {
         return;
     }
+    constexpr BYTE kPatCopy = 0xF0;
+    if (rop3 == kPatCopy) {
+        // The fill of every brush, background and bevel stroke: one value a row.
+        const std::uint32_t pixel = surface->Store(pattern);
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* row = surface->Row(y);
+            std::fill(row + r.left, row + r.right, pixel);
+        }
+        return;
+    }
     for (LONG y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = surface->Row(y);
         for (LONG x = r.left; x < r.right; ++x) {

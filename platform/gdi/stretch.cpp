@@ -113,6 +113,26 @@ void StretchDevice(DcObject& dest, Span destX, Span destY, const BlitSource* sou
     const Surface& from = *source->surface;
     const bool destMono = target->Monochrome();
 
+    constexpr BYTE kSrcCopy = 0xCC;
+    if (rop3 == kSrcCopy && sw == dw && sh == dh && !mirrorX && !mirrorY && !source->monochrome && !destMono) {
+        // An unscaled colour copy, the common case of pictures and off-screen images.
+        for (LONG y = clip.top; y < clip.bottom; ++y) {
+            const LONG fy = sy.begin + (y - dy.begin);
+            if (fy < 0 || fy >= from.Height()) {
+                continue;
+            }
+            const std::uint32_t* in = from.Row(fy);
+            std::uint32_t* out = target->Row(y);
+            for (LONG x = clip.left; x < clip.right; ++x) {
+                const LONG fx = sx.begin + (x - dx.begin);
+                if (fx >= 0 && fx < from.Width()) {
+                    out[x] = in[fx] & 0x00FFFFFF;
+                }
+            }
+        }
+        return;
+    }
+
     const auto sourceAt = [&](LONG x, LONG y, std::uint32_t& pixel) {
         const LONG fx = sx.begin + (mirrorX ? sw - 1 - x : x);
         const LONG fy = sy.begin + (mirrorY ? sh - 1 - y : y);

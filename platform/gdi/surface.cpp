@@ -25,12 +25,6 @@ const std::uint32_t* Surface::Row(int y) const
     return const_cast<Surface*>(this)->Row(y);
 }
 
-std::uint32_t Surface::Store(std::uint32_t pixel) const
-{
-    pixel &= 0x00FFFFFF;
-    return monochrome_ ? NearestMono(pixel) : pixel;
-}
-
 void Surface::Resize(int width, int height)
 {
     width_ = Clamped(width);

@@ -64,4 +64,11 @@ private:
 // The nearer of black and white, as a colour drawn into a monochrome bitmap lands.
 [[nodiscard]] std::uint32_t NearestMono(std::uint32_t pixel);
 
+// Inline: every drawing routine stores through it, pixel by pixel.
+inline std::uint32_t Surface::Store(std::uint32_t pixel) const
+{
+    pixel &= 0x00FFFFFF;
+    return monochrome_ ? NearestMono(pixel) : pixel;
+}
+
 } // namespace vx

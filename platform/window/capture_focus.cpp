@@ -11,6 +11,7 @@ namespace {
 struct InputOwners {
     HWND capture = nullptr;
     HWND focus = nullptr;
+    HWND losing = nullptr;  // the window handling its WM_KILLFOCUS now
 
     static InputOwners& Instance() {
         static InputOwners owners;
@@ -50,9 +51,12 @@ HWND SetFocus(HWND window) {
     if (window && !IsWindow(window)) return nullptr;
     if (window == previous) return previous;
     // WM_KILLFOCUS comes just before the loss: the old window still has the focus while it
-    // handles it. If its handler moves the focus elsewhere, that move wins.
-    if (previous) {
+    // handles it. If its handler moves the focus elsewhere, that move wins (and the old window
+    // is not told twice).
+    if (previous && previous != owners.losing) {
+        HWND outer = std::exchange(owners.losing, previous);
         SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+        owners.losing = outer;
         if (owners.focus != previous) return previous;
     }
     if (window && !IsWindow(window)) window = nullptr;

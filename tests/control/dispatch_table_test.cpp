@@ -97,9 +97,8 @@ std::map<std::string, Member> LibraryMembers() {
     return members;
 }
 
-// Members whose accessors need the derived disabled picture and the About box, which are
-// not written yet.
-const std::set<std::string> kNotYetInTheTable = {"Picture", "PictureDisabled", "AboutBox"};
+// Members whose accessors need the About box, which is not written yet.
+const std::set<std::string> kNotYetInTheTable = {"AboutBox"};
 
 TEST(DispatchTableTest, EveryLibraryMemberIsInTheTableWithItsDispidAndType) {
     CVXCmdCtrl* button = new CVXCmdCtrl;

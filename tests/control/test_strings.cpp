@@ -1,72 +1,20 @@
-// The strings the control loads, registered for the test program as the module's string table
-// registers them for the module: error messages, the INI file, section and key names.
+// The module's resources registered for the test program, as the module registers them for
+// itself at load: error messages, the INI file, section and key names, the type library.
 #include <gtest/gtest.h>
 
-#include "system/resources.h"
+#include "resources/module_resources.h"
 
 namespace {
 
-const vx::StringEntry kStrings[] = {
-    {1, "Tessarin Command Button"},
-    {1000, "Picture format not supported."},
-    {1001, "Bevel must be a number from 0 to 10"},
-    {1002, "ButtonState must be either 0 - Down or 1 - Up"},
-    {1003, "Toggle must be either True or False"},
-    {1004, "ZoomFactor must be non-negative"},
-    {1005, "CaptionPosition must be 0 - Top, 1 - Bottom, 2 - Left, or 3 - Right"},
-    {1006, "RoundedCorners must be either True or False"},
-    {1007, "Border must be either True or False"},
-    {1008, "ColorSource must be either 0 - Custom or 1 - System"},
-    {1009, "SizePicture must be either True or False"},
-    {1010, "MouseFocus must be either True or False"},
-    {1011, "DataMethod must be a number from 0 to 8 (see Help File for details)"},
-    {1012, "MultiLine must be 0 - None, 1 - Center, 2 - Left, or 3 - Right"},
-    {1013, "ChiselText must be 0 - None, 1 - Inset, or 2 - Raised"},
-    {2024, "The MouseIcon property must be an Icon"},
-    {2025, "The MousePointer property must be a number from 0 to 15, or 99."},
-    {2036, "The BorderStyle property must be 0 - None, 1 - Rounded,  or 2 - Square"},
-    {2051, "Appearance must be either 0 - Flat, or 1 - 3D"},
-    {2000, "BL4WIN.INI"},
-    {2001, "VXCmd Settings"},
-    {2002, "BevelWidth"},
-    {2004, "ButtonState"},
-    {2005, "CaptionPosition"},
-    {2006, "ChiselText"},
-    {2007, "MouseFocus"},
-    {2008, "MultiLine"},
-    {2010, "SizePicture"},
-    {2011, "Toggle"},
-    {2012, "ZoomFactor"},
-    {2013, "Style"},
-    {2014, "ChiselColor"},
-    {2015, "BorderColor"},
-    {2016, "DisabledColor"},
-    {2017, "LightColor"},
-    {2018, "ShadeColor"},
-    {2019, "BackColor"},
-    {2020, "ForeColor"},
-    {2023, "MousePointer"},
-    {2026, "Height"},
-    {2027, "Width"},
-    {2028, "MS Sans Serif"},
-    {2029, "Font Bold"},
-    {2030, "Font Italic"},
-    {2031, "Font Name"},
-    {2032, "Font Size"},
-    {2033, "Font Strikethru"},
-    {2034, "Font Underline"},
-    {2035, "BorderStyle"},
-};
-
-class ControlStrings : public ::testing::Environment {
+class ControlResources : public ::testing::Environment {
 public:
-    void SetUp() override { registration_ = vx::RegisterModuleResources(nullptr, {}, kStrings); }
+    void SetUp() override { registration_ = RegisterVXCmdResources(nullptr); }
     void TearDown() override { registration_ = vx::ResourceRegistration(); }
 
 private:
     vx::ResourceRegistration registration_;
 };
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ControlStrings);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ControlResources);
 
 }  // namespace

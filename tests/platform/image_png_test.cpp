@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include "gdi/image/png_codec.h"
 #include "image_fixtures.h"
 #include "image_png_fixtures.h"
@@ -67,12 +69,12 @@ TEST(ImagePng, WritesPaddedPixelRowsAndReadsThemBack) {
     EXPECT_EQ(Colors(*png), std::vector<COLORREF>(std::begin(colors), std::end(colors)));
     EXPECT_TRUE(png->alpha.empty());
 
-    const auto path = std::filesystem::temp_directory_path() / "vx_image_png_test.png";
+    const vx::testing::TempFolder folder;
+    const auto path = folder.path() / "written.png";
     ASSERT_TRUE(WritePng(path, 3, 2, 16, buffer));
     std::ifstream written(path, std::ios::binary);
     const std::vector<BYTE> onDisk{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_EQ(onDisk, file);
-    std::filesystem::remove(path);
 }
 
 TEST(ImagePng, WritingRefusesBuffersTooSmallForTheSize) {

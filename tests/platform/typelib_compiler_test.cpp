@@ -2,6 +2,8 @@
 // that names the line and column of the fault.
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,12 +28,10 @@ struct CompilerRun {
 class CompilerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vxtlbc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+
+    vx::testing::TempFolder folder_;
 
     CompilerRun Compile(const std::string& source) {
         fs::path src = dir_ / "src.odl";

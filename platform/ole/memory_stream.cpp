@@ -1,0 +1,88 @@
+#include "ole/memory_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "com/object.h"
+
+namespace vx {
+namespace {
+
+// Streams here are held in one vector; a position past the end reads nothing and a write
+// there fills the gap with zeros, as a memory stream does.
+class MemoryStream final : public ComObject<MemoryStream, IStream> {
+public:
+    explicit MemoryStream(std::span<const BYTE> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+
+    HRESULT Read(void* buffer, ULONG count, ULONG* read) override {
+        if (!buffer && count) return E_POINTER;
+        std::size_t available = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
+        std::size_t n = std::min<std::size_t>(count, available);
+        if (n) std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        if (read) *read = static_cast<ULONG>(n);
+        return S_OK;
+    }
+
+    HRESULT Write(const void* buffer, ULONG count, ULONG* written) override {
+        if (!buffer && count) return E_POINTER;
+        if (position_ > kMaxSize || count > kMaxSize - position_) return STG_E_WRITEFAULT;
+        std::size_t end = position_ + count;
+        if (end > bytes_.size()) bytes_.resize(end);
+        if (count) std::memcpy(bytes_.data() + position_, buffer, count);
+        position_ = end;
+        if (written) *written = count;
+        return S_OK;
+    }
+
+    HRESULT Seek(LONGLONG move, DWORD origin, ULONGLONG* position) override {
+        LONGLONG base = 0;
+        switch (origin) {
+        case STREAM_SEEK_SET: base = 0; break;
+        case STREAM_SEEK_CUR: base = static_cast<LONGLONG>(position_); break;
+        case STREAM_SEEK_END: base = static_cast<LONGLONG>(bytes_.size()); break;
+        default: return E_INVALIDARG;
+        }
+        if ((move < 0 && base + move < 0) || (move > 0 && move > static_cast<LONGLONG>(kMaxSize) - base))
+            return E_INVALIDARG;
+        position_ = static_cast<std::size_t>(base + move);
+        if (position) *position = position_;
+        return S_OK;
+    }
+
+    HRESULT SetSize(ULONGLONG size) override {
+        if (size > kMaxSize) return STG_E_WRITEFAULT;
+        bytes_.resize(static_cast<std::size_t>(size));
+        return S_OK;
+    }
+
+private:
+    // A stream is addressed with 32-bit counts here; beyond that the medium is full.
+    static constexpr std::size_t kMaxSize = std::numeric_limits<LONG>::max();
+
+    std::vector<BYTE> bytes_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+HRESULT CreateMemoryStream(std::span<const BYTE> bytes, IStream** stream) {
+    if (!stream) return E_POINTER;
+    *stream = MakeCom<MemoryStream>(bytes).Detach();
+    return S_OK;
+}
+
+std::vector<BYTE> StreamBytes(IStream* stream) {
+    std::vector<BYTE> bytes;
+    ULONGLONG position = 0;
+    if (!stream || FAILED(stream->Seek(0, STREAM_SEEK_CUR, &position))) return bytes;
+    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    BYTE chunk[4096];
+    ULONG read = 0;
+    while (SUCCEEDED(stream->Read(chunk, sizeof chunk, &read)) && read > 0) bytes.insert(bytes.end(), chunk, chunk + read);
+    stream->Seek(static_cast<LONGLONG>(position), STREAM_SEEK_SET, nullptr);
+    return bytes;
+}
+
+}  // namespace vx
