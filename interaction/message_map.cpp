@@ -16,6 +16,7 @@ const vx::MessageMap* CVXCmdCtrl::GetMessageMap() const {
         vx::MapMessage<WM_TIMER, &CVXCmdCtrl::OnTimer>(),
         vx::MapMessage<WM_SETCURSOR, &CVXCmdCtrl::OnSetCursor>(),
         vx::MapMessage<WM_SYSCOLORCHANGE, &CVXCmdCtrl::OnSysColorChange>(),
+        vx::MapMessage<WM_ERASEBKGND, &CVXCmdCtrl::OnEraseBkgnd>(),
         vx::MapMessage<WM_CANCELMODE, &CVXCmdCtrl::OnCancelMode>(),
         vx::MapMessage<WM_ACTIVATE, &CVXCmdCtrl::OnActivate>(),
         vx::MapMessage<WM_SYSKEYDOWN, &CVXCmdCtrl::OnSysKeyDown>(),
