@@ -1,5 +1,6 @@
 #include "control/control.h"
 #include "ole/dispids.h"
+#include "window/capture_focus.h"
 
 BOOL CVXCmdCtrl::AmbientDisplayAsDefault() {
     BOOL value = FALSE;
@@ -11,7 +12,5 @@ bool CVXCmdCtrl::FocusFrameWanted() {
     return nStyle != 1 && bEnabled && bMouseFocus && (HasFocus() || AmbientDisplayAsDefault());
 }
 
-// Only a control with its own window can hold the keyboard focus. The platform has no window
-// layer yet, so no control has a window and none has the focus; this becomes the comparison
-// with the system's focus window when windows exist.
-bool CVXCmdCtrl::HasFocus() { return false; }
+// Only a control with its own window can hold the keyboard focus.
+bool CVXCmdCtrl::HasFocus() { return m_hWnd != nullptr && ::GetFocus() == m_hWnd; }
