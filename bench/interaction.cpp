@@ -4,6 +4,7 @@
 
 #include "control/control.h"
 #include "ole/object.h"
+#include "ole/persist.h"
 #include "window/input.h"
 #include "window/message.h"
 #include "window/paint.h"
@@ -25,6 +26,9 @@ public:
                                 nullptr);
         control_ = new CVXCmdCtrl;
         control_->SetControlSize(100, 30);
+        ComPtr<IPersistStreamInit> persist;
+        control_->ExternalQueryInterface(uuidof<IPersistStreamInit>(), persist.PutVoid());
+        persist->InitNew();
         control_->SetText("&Next record");
         ComPtr<IOleObject> object;
         control_->ExternalQueryInterface(uuidof<IOleObject>(), object.PutVoid());
