@@ -1,0 +1,15 @@
+#include "commands/command.h"
+
+namespace vxhost {
+
+const Command* FindCommand(std::string_view name) {
+    for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), AutomationCommands(), EventCommands(),
+                             InspectionCommands()}) {
+        for (const Command& command : group) {
+            if (command.name == name) return &command;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vxhost

@@ -1,0 +1,79 @@
+// The site a hosted control lives in: its client site, control site and in-place site, the
+// ambient properties (through IDispatch) and the trace hook that reports the control's calls
+// into its container while `trace NAME on` is in force.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "com/object.h"
+#include "form/ambients.h"
+#include "ole/control_site.h"
+#include "ole/inplace.h"
+#include "ole/site_trace.h"
+
+namespace vxhost {
+
+class ControlSite final
+    : public vx::ComObject<ControlSite, IOleClientSite, IOleControlSite, IOleInPlaceSite, IDispatch, IVxSiteTrace> {
+public:
+    ControlSite(std::string name, std::ostream& out, HWND form);
+
+    Ambients& ambients() { return ambients_; }
+    void SetTracing(bool on) { tracing_ = on; }
+    // The control's place on the form.
+    void SetRect(const RECT& rect) { rect_ = rect; }
+    const RECT& rect() const { return rect_; }
+
+    // IOleClientSite
+    HRESULT SaveObject() override { return S_OK; }
+    HRESULT GetContainer(IOleContainer** container) override;
+    HRESULT ShowObject() override { return S_OK; }
+    HRESULT OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+    // IOleControlSite
+    HRESULT OnControlInfoChanged() override { return S_OK; }
+    HRESULT LockInPlaceActive(BOOL) override { return S_OK; }
+    HRESULT GetExtendedControl(IDispatch** control) override;
+    HRESULT TranslateAccelerator(const MSG*, DWORD) override { return S_FALSE; }
+    HRESULT OnFocus(BOOL) override { return S_OK; }
+    HRESULT ShowPropertyFrame() override { return E_NOTIMPL; }
+
+    // IOleInPlaceSite
+    HRESULT GetWindow(HWND* window) override;
+    HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT CanInPlaceActivate() override { return S_OK; }
+    HRESULT OnInPlaceActivate() override { return S_OK; }
+    HRESULT OnUIActivate() override { return S_OK; }
+    HRESULT GetWindowContext(RECT* position, RECT* clip) override;
+    HRESULT OnUIDeactivate(BOOL) override { return S_OK; }
+    HRESULT OnInPlaceDeactivate() override { return S_OK; }
+    HRESULT OnPosRectChange(LPCRECT position) override;
+
+    // IDispatch: the ambient properties.
+    HRESULT GetTypeInfoCount(UINT* count) override;
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* exception, UINT* argError) override;
+
+    // IVxSiteTrace
+    void OnModified() override { Trace("modified"); }
+    void OnLayout() override { Trace("layout"); }
+    void OnInvalidate(BOOL erase) override { Trace(erase ? "invalidate erase=1" : "invalidate erase=0"); }
+    void OnNotify(DISPID id) override { Trace("notify " + std::to_string(id)); }
+    void OnControlInfo() override { Trace("controlinfo"); }
+
+private:
+    void Trace(const std::string& what);
+
+    std::string name_;
+    std::ostream& out_;
+    HWND form_;
+    Ambients ambients_;
+    RECT rect_ = {};
+    bool tracing_ = false;
+};
+
+}  // namespace vxhost

@@ -1,0 +1,47 @@
+// The form: the named controls a script creates, each in its own site.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "form/hosted_control.h"
+#include "module/class_loader.h"
+
+namespace vxhost {
+
+struct Placement {
+    std::optional<SIZE> size;  // nothing: the size the control asks for
+    POINT at = {0, 0};
+};
+
+class Form {
+public:
+    explicit Form(std::ostream& out);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    ~Form();
+
+    // Creates, sites, initialises, sizes and activates a control of class `progId`. On failure
+    // the name holds no control and the failure is returned.
+    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement);
+    // The control of that name, or null when the name holds none.
+    HostedControl* Find(const std::string& name);
+    // Every control on the form, in the order of their names.
+    std::vector<HostedControl*> Controls();
+    // Takes the control out at once; the object itself goes when the current command ends
+    // (a control may be destroyed from inside one of its own events).
+    void Destroy(const std::string& name);
+    void ReleaseDestroyed() { destroyed_.clear(); }
+
+private:
+    std::ostream& out_;
+    ClassLoader classes_;  // declared first: modules outlive the controls they made
+    std::map<std::string, std::unique_ptr<HostedControl>> controls_;
+    std::vector<std::unique_ptr<HostedControl>> destroyed_;
+};
+
+}  // namespace vxhost

@@ -1,0 +1,69 @@
+#include "form/hosted_control.h"
+
+#include <cmath>
+
+#include "ole/inplace.h"
+
+namespace vxhost {
+
+LONG HimetricFromPixels(LONG pixels) { return static_cast<LONG>(std::lround(pixels * 2540.0 / 96.0)); }
+LONG PixelsFromHimetric(LONG himetric) { return static_cast<LONG>(std::lround(himetric * 96.0 / 2540.0)); }
+
+HostedControl::HostedControl(std::string name, ComPtr<IUnknown> object, ComPtr<ControlSite> site)
+    : name_(std::move(name)),
+      object_(std::move(object)),
+      dispatch_(object_.As<IDispatch>()),
+      site_(std::move(site)),
+      catalog_(TypeCatalog::Of(object_.Get())) {}
+
+HostedControl::~HostedControl() { Deactivate(); }
+
+void HostedControl::ConnectEvents(std::ostream& out, std::function<void()> destroy) {
+    const auto& events = catalog_.EventInterface();
+    const auto container = object_.As<IConnectionPointContainer>();
+    if (!events || !container) return;
+    if (FAILED(container->FindConnectionPoint(*events, point_.Put())) || !point_) return;
+    sink_ = vx::MakeCom<EventSink>(name_, catalog_, handlers_, out, std::move(destroy));
+    if (FAILED(point_->Advise(static_cast<IDispatch*>(sink_.Get()), &cookie_))) {
+        point_.Reset();
+        cookie_ = 0;
+    }
+}
+
+HRESULT HostedControl::GetSize(SIZE& pixels) const {
+    const auto ole = object_.As<IOleObject>();
+    if (!ole) return E_NOINTERFACE;
+    SIZEL extent = {};
+    const HRESULT hr = ole->GetExtent(DVASPECT_CONTENT, &extent);
+    if (SUCCEEDED(hr)) pixels = {PixelsFromHimetric(extent.cx), PixelsFromHimetric(extent.cy)};
+    return hr;
+}
+
+HRESULT HostedControl::SetSize(SIZE pixels) {
+    const auto ole = object_.As<IOleObject>();
+    if (!ole) return E_NOINTERFACE;
+    const SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
+    const HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
+    if (FAILED(hr)) return hr;
+    RECT rect = site_->rect();
+    rect.right = rect.left + pixels.cx;
+    rect.bottom = rect.top + pixels.cy;
+    site_->SetRect(rect);
+    if (const auto inPlace = object_.As<IOleInPlaceObject>()) inPlace->SetObjectRects(&rect, &rect);
+    return S_OK;
+}
+
+void HostedControl::Deactivate() {
+    if (!object_) return;
+    if (point_ && cookie_) point_->Unadvise(cookie_);
+    point_.Reset();
+    if (const auto inPlace = object_.As<IOleInPlaceObject>()) inPlace->InPlaceDeactivate();
+    if (const auto ole = object_.As<IOleObject>()) {
+        ole->Close(OLECLOSE_NOSAVE);
+        ole->SetClientSite(nullptr);
+    }
+    dispatch_.Reset();
+    object_.Reset();
+}
+
+}  // namespace vxhost

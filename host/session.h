@@ -1,0 +1,53 @@
+// One script run's state: the clean world, the registered module, the form's controls and
+// where observations are printed. Commands work on it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "form/form.h"
+#include "module/module_library.h"
+#include "script/value_parser.h"
+#include "world/clean_world.h"
+
+namespace vxhost {
+
+// The class every `new` creates.
+inline constexpr const char* kControlProgId = "VXCMD.VXCmdCtrl.1";
+
+struct SessionOptions {
+    std::filesystem::path scriptFolder;  // relative paths in the script start here
+    std::filesystem::path module;        // the module to register; empty: VXCmd32.OCX beside vxhost
+};
+
+// The module file a run registers when no other is named: the one built beside the program.
+std::filesystem::path DefaultModulePath();
+
+class Session {
+public:
+    // Throws HostError when the world cannot be made or the module cannot be registered.
+    Session(const SessionOptions& options, std::ostream& out);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    std::ostream& out() { return out_; }
+    const ValueContext& values() const { return values_; }
+    // A path as the script wrote it, resolved against the script's folder.
+    std::filesystem::path Resolve(const std::filesystem::path& path) const;
+    CleanWorld& world() { return world_; }
+    const ModuleLibrary& module() const { return *module_; }
+    Form& form() { return *form_; }
+    // Called after every command: lets go of what the command destroyed.
+    void EndCommand();
+
+private:
+    std::ostream& out_;
+    CleanWorld world_;
+    ValueContext values_;
+    std::unique_ptr<ModuleLibrary> module_;
+    std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded
+};
+
+}  // namespace vxhost

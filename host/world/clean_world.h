@@ -1,0 +1,25 @@
+// The world each script run starts from: a fresh Windows directory and registry file in a
+// temporary folder, and the system's process-wide settings at their known starting values.
+// Everything is put back when the world ends.
+#pragma once
+
+#include <filesystem>
+
+#include "world/temp_folder.h"
+
+namespace vxhost {
+
+class CleanWorld {
+public:
+    CleanWorld();
+    CleanWorld(const CleanWorld&) = delete;
+    CleanWorld& operator=(const CleanWorld&) = delete;
+    ~CleanWorld();
+
+    const std::filesystem::path& folder() const { return temp_.path(); }
+
+private:
+    TempFolder temp_;
+};
+
+}  // namespace vxhost

@@ -1,0 +1,98 @@
+// The fake control: enough of an OLE control for the host's tests to create it through the
+// registry, site it, size it, read and assign its properties, receive its events and trace
+// its calls into the site, without the real control's behaviour.
+#pragma once
+
+#include <string>
+
+#include "com/connection_point.h"
+#include "com/object.h"
+#include "ole/classinfo.h"
+#include "ole/control_site.h"
+#include "ole/inplace.h"
+#include "ole/inspect.h"
+#include "ole/persist.h"
+#include "typelib/typeinfo.h"
+
+namespace fake {
+
+class FakeControl final
+    : public vx::ComObject<FakeControl, IDispatch, IOleObject, IOleControl, IOleInPlaceObject, IPersistStreamInit,
+                           IProvideClassInfo, vx::ConnectionPointContainer, IVxControlInspect> {
+public:
+    explicit FakeControl(ComPtr<ITypeLib> library);
+
+    // IDispatch
+    HRESULT GetTypeInfoCount(UINT* count) override;
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* exception, UINT* argError) override;
+
+    // IOleObject
+    HRESULT SetClientSite(IOleClientSite* site) override;
+    HRESULT GetClientSite(IOleClientSite** site) override;
+    HRESULT SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
+    HRESULT Close(DWORD) override { return S_OK; }
+    HRESULT DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND, LPCRECT rect) override;
+    HRESULT EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
+    HRESULT GetUserClassID(CLSID* clsid) override { return GetClassID(clsid); }
+    HRESULT GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
+    HRESULT SetExtent(DWORD aspect, const SIZEL* size) override;
+    HRESULT GetExtent(DWORD aspect, SIZEL* size) override;
+    HRESULT GetMiscStatus(DWORD, DWORD* status) override;
+
+    // IOleControl
+    HRESULT GetControlInfo(CONTROLINFO*) override { return E_NOTIMPL; }
+    HRESULT OnMnemonic(const MSG*) override { return E_NOTIMPL; }
+    HRESULT OnAmbientPropertyChange(DISPID id) override;
+    HRESULT FreezeEvents(BOOL) override { return S_OK; }
+
+    // IOleInPlaceObject
+    HRESULT GetWindow(HWND* window) override;
+    HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT InPlaceDeactivate() override;
+    HRESULT UIDeactivate() override { return S_OK; }
+    HRESULT SetObjectRects(LPCRECT position, LPCRECT clip) override;
+    HRESULT ReactivateAndUndo() override { return E_NOTIMPL; }
+
+    // IPersistStreamInit
+    HRESULT GetClassID(CLSID* clsid) override;
+    HRESULT IsDirty() override { return modified_ ? S_OK : S_FALSE; }
+    HRESULT Load(IStream*) override { return E_NOTIMPL; }
+    HRESULT Save(IStream*, BOOL) override { return E_NOTIMPL; }
+    HRESULT GetSizeMax(ULONGLONG*) override { return E_NOTIMPL; }
+    HRESULT InitNew() override;
+
+    // IProvideClassInfo
+    HRESULT GetClassInfo(ITypeInfo** info) override;
+
+    // IVxControlInspect
+    HRESULT GetState(VXCONTROLSTATE* state) override;
+
+private:
+    HRESULT GetValue(DISPID id, VARIANT& result);
+    HRESULT PutValue(DISPID id, const VARIANT& value, EXCEPINFO* exception);
+    void Changed(DISPID id);
+    void Click();
+    void Fire(DISPID id, std::span<VARIANT> argsInOrder);
+    std::string Ambient(DISPID id);
+
+    ComPtr<ITypeLib> library_;
+    ComPtr<IOleClientSite> site_;
+    vx::ConnectionPoint events_;
+    BStr caption_ = BStr::FromAnsi("Fake");
+    LONG backColor_ = static_cast<LONG>(0x8000000F);
+    SHORT bevelWidth_ = 2;
+    float zoomFactor_ = 1.0f;
+    SHORT lastCancel_ = -1;
+    VARIANT_BOOL lastCancelDisplay_ = VARIANT_FALSE;
+    BStr lastDescription_;
+    ComPtr<IDispatch> picture_;
+    ComPtr<IDispatch> font_;
+    SIZEL extent_ = {1984, 609};  // 75 x 23 pixels: the size the fake asks for
+    bool active_ = false;
+    bool modified_ = false;
+};
+
+}  // namespace fake

@@ -1,0 +1,64 @@
+// Runs vxhost on every tests/host/scripts/*.vxs, with the fake control module registered in
+// place of the real one, and compares its standard output with the .out file beside it. A script's first line may say `# exit N` (default 0) and `# stderr:
+// TEXT` lines say what standard error holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host_process.h"
+
+namespace vxhost {
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(VX_SOURCE_DIR) / "tests/host/scripts";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Expectation {
+    int status = 0;
+    std::string errors;
+};
+
+Expectation ExpectationOf(const std::string& script) {
+    Expectation expected;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line) && line.starts_with("# ")) {
+        if (line.starts_with("# exit ")) expected.status = std::stoi(line.substr(7));
+        if (line.starts_with("# stderr: ")) expected.errors += line.substr(10) + "\n";
+    }
+    return expected;
+}
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kScripts)) {
+        if (entry.path().extension() == ".vxs") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ScriptFileTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) {
+    const std::filesystem::path script = kScripts / (GetParam() + ".vxs");
+    const Expectation expected = ExpectationOf(ReadFile(script));
+    const HostRun run = RunHost({"script", "--module", FakeModulePath(), script.string()});
+    EXPECT_EQ(run.out, ReadFile(kScripts / (GetParam() + ".out")));
+    EXPECT_EQ(run.errors, expected.errors);
+    EXPECT_EQ(run.status, expected.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace vxhost
