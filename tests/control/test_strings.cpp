@@ -56,6 +56,16 @@ const vx::StringEntry kStrings[] = {
     {2033, "Font Strikethru"},
     {2034, "Font Underline"},
     {2035, "BorderStyle"},
+    {2037, "A provider-specific error occurred."},
+    {2038, "The provider was unable to allocate sufficient memory."},
+    {2039, "The Bookmark was invalid."},
+    {2040, "The row was deleted since the Bookmark was taken."},
+    {2041, "An Update is in progress."},
+    {2042, "The row could not be locked."},
+    {2044, "The data in the underlying row has changed since the current row was fetched."},
+    {2045, "Schema violation."},
+    {2046, "Unknown error."},
+    {2047, "Operation not supported."},
 };
 
 class ControlStrings : public ::testing::Environment {
