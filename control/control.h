@@ -11,6 +11,7 @@
 #include "com/connection.h"
 #include "com/variant_value.h"
 #include "framework/olecontrol.h"
+#include "framework/pictholder.h"
 #include "ole/cursor.h"
 
 class CVXCmdCtrl : public COleControl {
@@ -43,6 +44,7 @@ public:
     ComPtr<IConnectionPoint> pConnPoint;
     ComPtr<IConnectionPointContainer> pConnPointContainer;
     DWORD dwAdviseCookie = 0;
+    CPictureHolder picPicture;
     OLE_COLOR clrLight = 0;
     OLE_COLOR clrShade = 0;
     OLE_COLOR clrBorder = 0;
@@ -54,6 +56,8 @@ public:
     SHORT nBorderStyle = 0;      // 0 none, 1 rounded, 2 square
     BOOL bSizePicture = FALSE;
     BOOL bMouseFocus = FALSE;
+    CPictureHolder picDown;
+    CPictureHolder picDisabled;
     SHORT nDataMethod = 0;
     vx::Variant varBookmark;
     SHORT nMultiLine = 0;  // 0 single line, 1 centred, 2 left, 3 right
@@ -62,6 +66,7 @@ public:
     OLE_COLOR clrDisabled = 0;
     std::string strToolTip;
     SHORT nMousePointer = 0;  // 0..15 standard pointers, 99 MouseIcon
+    CPictureHolder picMouseIcon;
     // Picture box: left, top, then the picture's width and height in the right and bottom slots.
     RECT rPic{};
     RECT rText{};
@@ -153,8 +158,15 @@ public:
     SHORT GetMousePointer();
     void SetMousePointer(SHORT pointer);
 
+    IDispatch* GetPictureDown();
+    void SetPictureDown(IDispatch* picture);
+    IDispatch* GetMouseIcon();
+    void SetMouseIcon(IDispatch* picture);
+
     // --- Layout (render/layout.cpp) -------------------------------------------------------
     void RecalcLayout();
+    // The picture shown now: pressed beats disabled beats the normal picture.
+    CPictureHolder& CurrentPicture();
 
     // --- Clicks (interaction/click.cpp) ---------------------------------------------------
     // The one path of a completed click: QueryMethod, Click, then the record action.
@@ -221,6 +233,8 @@ private:
     // Reconciles bEnabled with bEnableRequested and bEnableAllowed.
     void ApplyEnableModel();
     void ResetFontFromDefaults();
+    // A picture getter's answer: in run mode an uninitialised holder first gets an empty picture.
+    IDispatch* PictureForCaller(CPictureHolder& holder);
     // A boolean font sub-property: the font call, then modified, layout, repaint, notify.
     void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).

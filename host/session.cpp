@@ -2,6 +2,7 @@
 
 #include "com/classfactory.h"
 #include "world/host_error.h"
+#include "world/pictures.h"
 
 namespace vxhost {
 namespace {
@@ -28,9 +29,11 @@ std::filesystem::path DefaultModulePath() {
 
 Session::Session(const SessionOptions& options, std::ostream& out)
     : out_(out),
+      observers_(out),
       module_(RegisterModule(options.module.empty() ? DefaultModulePath() : options.module)),
       form_(std::make_unique<Form>(out)) {
     values_.folder = options.scriptFolder;
+    values_.makePicture = MakePicture;
 }
 
 Session::~Session() = default;

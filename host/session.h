@@ -10,6 +10,7 @@
 #include "module/module_library.h"
 #include "script/value_parser.h"
 #include "world/clean_world.h"
+#include "world/system_observers.h"
 
 namespace vxhost {
 
@@ -45,6 +46,7 @@ public:
 private:
     std::ostream& out_;
     CleanWorld world_;
+    SystemObservers observers_;
     ValueContext values_;
     std::unique_ptr<ModuleLibrary> module_;
     std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded

@@ -1,6 +1,7 @@
 #include "render/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "control/control.h"
 #include "gdi/dc.h"
@@ -248,6 +249,38 @@ private:
 
 }  // namespace
 
+CPictureHolder& CVXCmdCtrl::CurrentPicture() {
+    if (nButtonState == 0 && picDown.GetType() > 0) return picDown;
+    if (!bEnabled && picDisabled.GetType() > 0) return picDisabled;
+    return picPicture;
+}
+
+namespace {
+
+layout::PictureMeasure MeasurePicture(const CPictureHolder& holder, int dpiX, int dpiY) {
+    IPicture* picture = holder.m_pPict;
+    switch (holder.GetType()) {
+    case layout::kBitmap: {
+        OLE_HANDLE handle = 0;
+        BITMAP bitmap{};
+        picture->get_Handle(&handle);
+        GetObjectA(reinterpret_cast<HBITMAP>(static_cast<std::uintptr_t>(handle)), sizeof bitmap, &bitmap);
+        return layout::BitmapMeasure(bitmap.bmWidth, bitmap.bmHeight);
+    }
+    case layout::kMetafile: {
+        OLE_XSIZE_HIMETRIC width = 0;
+        OLE_YSIZE_HIMETRIC height = 0;
+        picture->get_Width(&width);
+        picture->get_Height(&height);
+        return layout::MetafileMeasure({width, height}, dpiX, dpiY);
+    }
+    case layout::kIcon: return layout::IconMeasure();
+    default: return {};
+    }
+}
+
+}  // namespace
+
 void CVXCmdCtrl::RecalcLayout() {
     ReportLayoutPass();
     layout::LayoutInput in;
@@ -260,5 +293,6 @@ void CVXCmdCtrl::RecalcLayout() {
     in.zoomFactor = fZoomFactor;
     in.sizePicture = bSizePicture;
     ScreenCaptionMeasurer measurer(InternalGetFont(), in.height);
+    in.picture = MeasurePicture(CurrentPicture(), measurer.DpiX(), measurer.DpiY());
     layout::ComputeLayout(in, InternalGetText(), measurer, rPic, rText);
 }

@@ -1,11 +1,15 @@
 #include "automation/type_catalog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <strings.h>
 
 #include "com/bstr.h"
 #include "ole/classinfo.h"
+#include "ole/persist.h"
+#include "system/registry.h"
 #include "typelib/typeinfo.h"
+#include "typelib/typelib.h"
 
 namespace vxhost {
 namespace {
@@ -81,6 +85,49 @@ ComPtr<ITypeInfo> ImplementedType(ITypeInfo* coclass, UINT index) {
     return type;
 }
 
+// The locale a container of this world asks type information in.
+constexpr LCID kEnglishUnitedStates = 0x0409;
+
+// A key's unnamed string value under HKEY_CLASSES_ROOT, or empty.
+std::string ClassesValue(const std::string& subkey) {
+    vx::UniqueHKey key;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return {};
+    char value[512] = {};
+    DWORD size = sizeof value - 1;
+    DWORD type = 0;
+    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
+        type != REG_SZ)
+        return {};
+    return value;
+}
+
+// The class's own answer (IProvideClassInfo), else its type library as the registry names it
+// for the class (CLSID\{...}\TypeLib and Version), as containers do for controls that do not say.
+ComPtr<ITypeInfo> ClassInfoOf(IUnknown* object) {
+    ComPtr<ITypeInfo> coclass;
+    ComPtr<IProvideClassInfo> provider;
+    if (SUCCEEDED(object->QueryInterface(IProvideClassInfo::kIID, provider.PutVoid())) && provider &&
+        SUCCEEDED(provider->GetClassInfo(coclass.Put())) && coclass)
+        return coclass;
+    ComPtr<IPersist> persist;
+    CLSID clsid = {};
+    if (FAILED(object->QueryInterface(IPersist::kIID, persist.PutVoid())) || !persist ||
+        FAILED(persist->GetClassID(&clsid)))
+        return nullptr;
+    const std::string classKey = "CLSID\\" + GuidToString(clsid);
+    const auto libid = GuidFromString(ClassesValue(classKey + "\\TypeLib"));
+    if (!libid) return nullptr;
+    unsigned major = 0, minor = 0;
+    if (std::sscanf(ClassesValue(classKey + "\\Version").c_str(), "%u.%u", &major, &minor) < 1) return nullptr;
+    ComPtr<ITypeLib> library;
+    if (FAILED(LoadRegTypeLib(*libid, static_cast<WORD>(major), static_cast<WORD>(minor), kEnglishUnitedStates,
+                              library.Put())) ||
+        !library)
+        return nullptr;
+    library->GetTypeInfoOfGuid(clsid, coclass.Put());
+    return coclass;
+}
+
 }  // namespace
 
 const EventParameter* EventDescription::Parameter(std::string_view wanted) const {
@@ -93,10 +140,7 @@ const EventParameter* EventDescription::Parameter(std::string_view wanted) const
 TypeCatalog TypeCatalog::Of(IUnknown* object) {
     TypeCatalog catalog;
     if (!object) return catalog;
-    ComPtr<IProvideClassInfo> provider;
-    ComPtr<ITypeInfo> coclass;
-    if (SUCCEEDED(object->QueryInterface(IProvideClassInfo::kIID, provider.PutVoid())) && provider &&
-        SUCCEEDED(provider->GetClassInfo(coclass.Put())) && coclass) {
+    if (const ComPtr<ITypeInfo> coclass = ClassInfoOf(object)) {
         const HeldTypeAttr attr = TypeAttrOf(coclass.Get());
         for (UINT i = 0; attr && i < attr->cImplTypes; ++i) {
             INT flags = 0;
@@ -115,7 +159,7 @@ TypeCatalog TypeCatalog::Of(IUnknown* object) {
     ComPtr<IDispatch> dispatch;
     ComPtr<ITypeInfo> info;
     if (SUCCEEDED(object->QueryInterface(IID_IDispatch, dispatch.PutVoid())) && dispatch &&
-        SUCCEEDED(dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, info.Put())) && info)
+        SUCCEEDED(dispatch->GetTypeInfo(0, kEnglishUnitedStates, info.Put())) && info)
         catalog.ReadProperties(info.Get());
     return catalog;
 }

@@ -31,8 +31,9 @@ struct EventDescription {
 class TypeCatalog {
 public:
     TypeCatalog() = default;
-    // From the object's class information (IProvideClassInfo), else from its IDispatch's
-    // type information, which tells properties but no events.
+    // From the object's class information (IProvideClassInfo, else the type library the
+    // registry names for its class), else from its IDispatch's type information, which tells
+    // properties but no events.
     static TypeCatalog Of(IUnknown* object);
 
     ValueStyle StyleOf(DISPID property) const;

@@ -1,15 +1,47 @@
-// World and form: the Windows directory and the defaults store's profile file.
+// World and form: the system version, colours and screen, the Windows directory and the
+// defaults store's profile file.
 #include <sstream>
 
 #include "commands/command.h"
+#include "gdi/dc.h"
+#include "gdi/syscolors.h"
+#include "script/script_error.h"
 #include "system/file_io.h"
 #include "system/paths.h"
+#include "system/version.h"
 
 namespace vxhost {
 namespace {
 
 // The control keeps its defaults in this profile file of the Windows directory.
 constexpr const char* kDefaultsFile = "BL4WIN.INI";
+
+void Platform(Session&, Arguments& args) {
+    static constexpr std::string_view kSettings[] = {"osversion"};
+    args.Choice("SETTING", kSettings);
+    const LONG major = args.Integer("N");
+    args.End();
+    if (major < 0) throw ScriptError("the system version is not negative");
+    vx::SetSystemMajorVersion(static_cast<DWORD>(major));
+}
+
+// The script writes colours as 0xRRGGBB; the system keeps them as COLORREF 0x00BBGGRR.
+void SystemColour(Session&, Arguments& args) {
+    const int index = args.Integer("INDEX");
+    const auto rgb = static_cast<DWORD>(args.Integer("0xRRGGBB"));
+    args.End();
+    if (rgb > 0xFFFFFF) throw ScriptError("a colour is 0xRRGGBB");
+    const COLORREF colour = RGB(static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb));
+    if (!SetSysColors(1, &index, &colour)) throw ScriptError("no system colour " + std::to_string(index));
+}
+
+void Screen(Session&, Arguments& args) {
+    const LONG width = args.Integer("W");
+    const LONG height = args.Integer("H");
+    args.End();
+    if (width <= 0 || height <= 0) throw ScriptError("a screen is at least 1 x 1");
+    vx::SetScreenSize(width, height);
+}
 
 void WindowsDirectory(Session& session, Arguments& args) {
     const std::filesystem::path path = session.Resolve(args.Text("PATH"));
@@ -33,6 +65,9 @@ void PrintIni(Session& session, Arguments& args) {
 }
 
 constexpr Command kCommands[] = {
+    {"platform", Platform},
+    {"syscolor", SystemColour},
+    {"screen", Screen},
     {"windir", WindowsDirectory},
     {"ini", PrintIni},
 };

@@ -110,9 +110,15 @@ vx::Variant ParseWord(std::string_view word, const ValueContext& context) {
         const std::string_view file = word.substr(8);
         if (file.empty()) throw ScriptError("picture: needs a file name or empty");
         if (!context.makePicture) throw ScriptError("pictures cannot be made here");
-        if (file == "empty") return context.makePicture({}, true);
-        return context.makePicture(context.folder / std::filesystem::path(file), false);
+        try {
+            if (file == "empty") return context.makePicture({}, true);
+            return context.makePicture(context.folder / std::filesystem::path(file), false);
+        } catch (const ScriptError& error) {
+            throw ScriptError(std::string(word) + ": " + error.what());
+        }
     }
+    // "-0" is how the host prints the float negative zero, so it reads back as that float.
+    if (word == "-0") return vx::Variant(-0.0);
     if (IsIntegerSyntax(word)) return vx::Variant(static_cast<std::int32_t>(ParseInteger(word)));
     if (const auto real = ReadReal<double>(word)) return vx::Variant(*real);
     throw ScriptError("not a value: " + std::string(word));

@@ -1,6 +1,6 @@
 // The world each script run starts from: a fresh Windows directory and registry file in a
-// temporary folder, and the system's process-wide settings at their known starting values.
-// Everything is put back when the world ends.
+// temporary folder, the clock driven from time() = 1000000000, system version 4 and a 1024 x 768
+// screen. Everything is put back when the world ends.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "com/variant_value.h"
 #include "framework/dispatch_exception.h"
 
 namespace vx {
@@ -103,11 +104,10 @@ HRESULT DispatchTable::Invoke(void* self, DISPID id, WORD flags, DISPPARAMS* par
             if (params->cNamedArgs > 1 ||
                 (params->cNamedArgs == 1 && params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
                 return DISP_E_PARAMNOTFOUND;
-            VARIANT value;
-            VariantInit(&value);
-            HRESULT hr = ConvertArgument(params->rgvarg[0], entry->vt, &value);
-            if (SUCCEEDED(hr)) hr = entry->put(self, value);
-            VariantClear(&value);
+            // Owned, so a setter that refuses (throws) does not leak the converted argument.
+            vx::Variant value;
+            HRESULT hr = ConvertArgument(params->rgvarg[0], entry->vt, value.Put());
+            if (SUCCEEDED(hr)) hr = entry->put(self, *value.Get());
             if (FAILED(hr) && argError) *argError = 0;
             return hr;
         }

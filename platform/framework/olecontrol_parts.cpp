@@ -34,7 +34,7 @@ COleControl::Parts::Parts(COleControl* control)
     : events(&container, IID_NULL), propertyNotify(&container, uuidof<IPropertyNotifySink>()) {
     dispatch.owner = container.owner = oleObject.owner = inPlaceObject.owner = oleControl.owner = control;
     persistStreamInit.owner = persistPropertyBag.owner = specifyPropertyPages.owner = control;
-    perPropertyBrowsing.owner = provideClassInfo.owner = control;
+    perPropertyBrowsing.owner = provideClassInfo.owner = viewObject.owner = control;
 }
 
 IUnknown* COleControl::Parts::Find(REFIID iid) {
@@ -51,6 +51,7 @@ IUnknown* COleControl::Parts::Find(REFIID iid) {
     if (iid == uuidof<ISpecifyPropertyPages>()) return &specifyPropertyPages;
     if (iid == uuidof<IPerPropertyBrowsing>()) return &perPropertyBrowsing;
     if (iid == uuidof<IProvideClassInfo>()) return &provideClassInfo;
+    if (iid == uuidof<IViewObject>()) return &viewObject;
     return nullptr;
 }
 

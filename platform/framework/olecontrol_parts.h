@@ -109,6 +109,13 @@ struct COleControl::Parts {
         HRESULT GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) override;
     } perPropertyBrowsing;
 
+    struct ViewObject final : IViewObject {
+        COleControl* owner;
+        VX_CONTROL_PART_IUNKNOWN
+        HRESULT Draw(DWORD aspect, LONG index, void* aspectInfo, void* targetDevice, HDC targetDC, HDC hdc,
+                     LPCRECT bounds, LPCRECT windowBounds) override;
+    } viewObject;
+
     struct ProvideClassInfo final : IProvideClassInfo {
         COleControl* owner;
         VX_CONTROL_PART_IUNKNOWN

@@ -97,10 +97,9 @@ std::map<std::string, Member> LibraryMembers() {
     return members;
 }
 
-// Members whose accessors need the picture objects and the About box, which the platform
-// does not offer yet.
-const std::set<std::string> kNotYetInTheTable = {"Picture", "PictureDown", "PictureDisabled", "MouseIcon",
-                                                 "AboutBox"};
+// Members whose accessors need the derived disabled picture and the About box, which are
+// not written yet.
+const std::set<std::string> kNotYetInTheTable = {"Picture", "PictureDisabled", "AboutBox"};
 
 TEST(DispatchTableTest, EveryLibraryMemberIsInTheTableWithItsDispidAndType) {
     CVXCmdCtrl* button = new CVXCmdCtrl;

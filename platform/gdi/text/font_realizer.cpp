@@ -6,6 +6,7 @@
 #include FT_WINFONTS_H
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <map>
@@ -27,10 +28,31 @@ struct CacheKey {
     bool operator<(const CacheKey& o) const { return tie() < o.tie(); }
 };
 
+// What a caller asked for: finding the file (fontconfig, raster strikes) costs far more than
+// drawing with the font, so each distinct request is resolved once.
+struct RequestKey {
+    std::string face;  // lower-case
+    LONG height;
+    LONG weight;
+    BYTE italic, underline, strikeout;
+    auto tie() const { return std::tie(face, height, weight, italic, underline, strikeout); }
+    bool operator<(const RequestKey& o) const { return tie() < o.tie(); }
+};
+
 struct FontCache {
     std::mutex mutex;
     std::map<CacheKey, FontRef> fonts;
+    std::map<RequestKey, FontRef> requests;
 };
+
+RequestKey RequestOf(const LOGFONTA& lf)
+{
+    std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+    for (char& c : face) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return RequestKey{face, lf.lfHeight, lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut};
+}
 
 FontCache& Cache()
 {
@@ -134,9 +156,30 @@ FontRef EmptyFont(const LOGFONTA& lf)
     return MakeMetricsFont(tm, advances, FaceNameOf(lf));
 }
 
+FontRef RealizeUncached(const LOGFONTA& lf);
+
 }  // namespace
 
 FontRef RealizeFont(const LOGFONTA& lf)
+{
+    const RequestKey request = RequestOf(lf);
+    {
+        FontCache& cache = Cache();
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.requests.find(request); it != cache.requests.end()) {
+            return it->second;
+        }
+    }
+    FontRef font = RealizeUncached(lf);
+    FontCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.requests.emplace(request, font);
+    return font;
+}
+
+namespace {
+
+FontRef RealizeUncached(const LOGFONTA& lf)
 {
     const bool bold = lf.lfWeight >= FW_SEMIBOLD;
     const bool italic = lf.lfItalic != 0;
@@ -170,6 +213,8 @@ FontRef RealizeFont(const LOGFONTA& lf)
     cache.fonts.emplace(key, font);
     return font;
 }
+
+}  // namespace
 
 std::size_t RealizedFontCount()
 {

@@ -4,6 +4,12 @@
 
 #include "FakeCtlLib.h"
 #include "com/invoke.h"
+#include "gdi/dc.h"
+#include "gdi/syscolors.h"
+#include "system/crt.h"
+#include "system/help.h"
+#include "system/version.h"
+#include "window/message_box.h"
 #include "com/variant_value.h"
 #include "ole/dispids.h"
 #include "ole/font.h"
@@ -26,6 +32,10 @@ constexpr Member kMembers[] = {
     {u"LastCancel", ids::LastCancel},   {u"LastCancelDisplay", ids::LastCancelDisplay},
     {u"LastDescription", ids::LastDescription}, {u"AmbientDisplayName", ids::AmbientDisplayName},
     {u"DoClick", ids::DoClick},         {u"Press", ids::Press},
+    {u"Time", ids::Time},               {u"OsVersion", ids::OsVersion},
+    {u"ScreenWidth", ids::ScreenWidth}, {u"ScreenHeight", ids::ScreenHeight},
+    {u"ButtonFaceRGB", ids::ButtonFaceRGB}, {u"LastAnswer", ids::LastAnswer},
+    {u"Alert", ids::Alert},             {u"Help", ids::Help},
 };
 
 bool SameName(const char16_t* a, const char16_t* b) {
@@ -88,6 +98,14 @@ HRESULT FakeControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* par
             Click();
             return S_OK;
         }
+        if (id == ids::Alert) {
+            lastAnswer_ = MessageBoxA(nullptr, AnsiFromBstr(caption_.Get()).c_str(), "Fake", MB_OKCANCEL);
+            return S_OK;
+        }
+        if (id == ids::Help) {
+            WinHelpA(nullptr, "fake.hlp", HELP_CONTEXT, 1234);
+            return S_OK;
+        }
         if (id == ids::Press) {
             VARIANT args[4] = {Arg(VT_I2), Arg(VT_I2), Arg(VT_I4), Arg(VT_I4)};
             args[0].iVal = 1;
@@ -123,6 +141,19 @@ HRESULT FakeControl::GetValue(DISPID id, VARIANT& result) {
     case ids::AmbientDisplayName:
         result = vx::Variant(std::string_view(Ambient(DISPID_AMBIENT_DISPLAYNAME))).Detach();
         return S_OK;
+    case ids::Time: result.vt = VT_I4; result.lVal = static_cast<LONG>(crt::time(nullptr)); return S_OK;
+    case ids::OsVersion: {
+        OSVERSIONINFOA version = {};
+        version.dwOSVersionInfoSize = sizeof version;
+        GetVersionExA(&version);
+        result.vt = VT_I4;
+        result.lVal = static_cast<LONG>(version.dwMajorVersion);
+        return S_OK;
+    }
+    case ids::ScreenWidth: result.vt = VT_I4; result.lVal = vx::GetScreenSize().cx; return S_OK;
+    case ids::ScreenHeight: result.vt = VT_I4; result.lVal = vx::GetScreenSize().cy; return S_OK;
+    case ids::ButtonFaceRGB: result.vt = VT_I4; result.lVal = static_cast<LONG>(GetSysColor(COLOR_BTNFACE)); return S_OK;
+    case ids::LastAnswer: result.vt = VT_I4; result.lVal = lastAnswer_; return S_OK;
     default: return DISP_E_MEMBERNOTFOUND;
     }
 }
@@ -168,14 +199,16 @@ HRESULT FakeControl::PutValue(DISPID id, const VARIANT& value, EXCEPINFO* except
     return S_OK;
 }
 
-// What the control framework reports for a property change: modified, repaint, notify.
+// What a control framework reports for a property change: modified, a repaint (a caption
+// change also asks the container for its mnemonic again; a zoom repaints without erasing), notify.
 void FakeControl::Changed(DISPID id) {
     modified_ = true;
-    if (const auto trace = site_.As<IVxSiteTrace>()) {
-        trace->OnModified();
-        trace->OnInvalidate(TRUE);
-        trace->OnNotify(id);
-    }
+    const auto trace = site_.As<IVxSiteTrace>();
+    if (!trace) return;
+    trace->OnModified();
+    trace->OnInvalidate(id == ids::ZoomFactor ? FALSE : TRUE);
+    if (id == ids::Caption) trace->OnControlInfo();
+    trace->OnNotify(id);
 }
 
 // QueryMethod, then Click unless cancelled, then an Error whose description and CancelDisplay

@@ -86,6 +86,7 @@ private:
     SHORT bevelWidth_ = 2;
     float zoomFactor_ = 1.0f;
     SHORT lastCancel_ = -1;
+    LONG lastAnswer_ = 0;
     VARIANT_BOOL lastCancelDisplay_ = VARIANT_FALSE;
     BStr lastDescription_;
     ComPtr<IDispatch> picture_;

@@ -1,0 +1,47 @@
+#include "module/vxcmd_module.h"
+
+#include <new>
+
+#include "designtime/defaults.h"
+#include "resources/module_resources.h"
+#include "system/module.h"
+
+namespace {
+
+constexpr UINT kIniFileId = 2000;
+constexpr UINT kIniSectionId = 2001;
+
+const char kModuleAnchor = 0;
+
+HINSTANCE ThisModule() { return vx::ModuleFromAddress(&kModuleAnchor); }
+
+}  // namespace
+
+AFX_MODULE_STATE* VXCmdModuleState() {
+    static AFX_MODULE_STATE state;
+    return &state;
+}
+
+BOOL CVXCmdModule::InitInstance() {
+    // No check for a separator already at the end: a directory value ending in one gives two.
+    AfxGetModuleState()->helpFilePath = GetHelpDirectory() + "/VXCmd.HLP";
+    BOOL started = COleControlModule::InitInstance();
+    if (started) g_pDefaults = new (std::nothrow) CVXCmdDefaults(kIniFileId, kIniSectionId);
+    return started;
+}
+
+int CVXCmdModule::ExitInstance() {
+    delete g_pDefaults;
+    g_pDefaults = nullptr;
+    return COleControlModule::ExitInstance();
+}
+
+namespace {
+
+// Loading the module registers its resources, then starts the module object; unloading undoes
+// both in the opposite order. One file holds the three so that their order is certain.
+const vx::ResourceRegistration g_resources = RegisterVXCmdResources(ThisModule());
+CVXCmdModule theModule;
+const vx::ModuleLifetime g_lifetime(VXCmdModuleState(), &theModule, ThisModule());
+
+}  // namespace
