@@ -183,7 +183,8 @@ HRESULT SqliteCursor::BeginUpdate(DWORD flags) {
 
 std::optional<std::size_t> SqliteCursor::ColumnOf(const DBCOLUMNID* column) const {
     if (!column || column->dwKind != DBCOLKIND_NAME || !column->name.lpdbsz) return std::nullopt;
-    return table_->ColumnIndex(AnsiFromBstr(column->name.lpdbsz));
+    // A column name is a plain null-terminated wide string, not a BSTR.
+    return table_->ColumnIndex(NarrowAnsi(std::u16string_view(column->name.lpdbsz)));
 }
 
 HRESULT SqliteCursor::SetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params) {
