@@ -38,7 +38,6 @@ public:
     const ValueContext& values() const { return values_; }
     // A path as the script wrote it, resolved against the script's folder.
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
-    CleanWorld& world() { return world_; }
     const ModuleLibrary& module() const { return *module_; }
     Form& form() { return *form_; }
     DataSources& dataSources() { return dataSources_; }

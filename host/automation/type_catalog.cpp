@@ -7,9 +7,9 @@
 #include "com/bstr.h"
 #include "ole/classinfo.h"
 #include "ole/persist.h"
-#include "system/registry.h"
 #include "typelib/typeinfo.h"
 #include "typelib/typelib.h"
+#include "world/registry_value.h"
 
 namespace vxhost {
 namespace {
@@ -88,19 +88,6 @@ ComPtr<ITypeInfo> ImplementedType(ITypeInfo* coclass, UINT index) {
 // The locale a container of this world asks type information in.
 constexpr LCID kEnglishUnitedStates = 0x0409;
 
-// A key's unnamed string value under HKEY_CLASSES_ROOT, or empty.
-std::string ClassesValue(const std::string& subkey) {
-    vx::UniqueHKey key;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return {};
-    char value[512] = {};
-    DWORD size = sizeof value - 1;
-    DWORD type = 0;
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
-        type != REG_SZ)
-        return {};
-    return value;
-}
-
 // The class's own answer (IProvideClassInfo), else its type library as the registry names it
 // for the class (CLSID\{...}\TypeLib and Version), as containers do for controls that do not say.
 ComPtr<ITypeInfo> ClassInfoOf(IUnknown* object) {
@@ -115,10 +102,10 @@ ComPtr<ITypeInfo> ClassInfoOf(IUnknown* object) {
         FAILED(persist->GetClassID(&clsid)))
         return nullptr;
     const std::string classKey = "CLSID\\" + GuidToString(clsid);
-    const auto libid = GuidFromString(ClassesValue(classKey + "\\TypeLib"));
+    const auto libid = GuidFromString(ReadUnnamedValue(HKEY_CLASSES_ROOT, classKey + "\\TypeLib").value_or(""));
     if (!libid) return nullptr;
     unsigned major = 0, minor = 0;
-    if (std::sscanf(ClassesValue(classKey + "\\Version").c_str(), "%u.%u", &major, &minor) < 1) return nullptr;
+    if (std::sscanf(ReadUnnamedValue(HKEY_CLASSES_ROOT, classKey + "\\Version").value_or("").c_str(), "%u.%u", &major, &minor) < 1) return nullptr;
     ComPtr<ITypeLib> library;
     if (FAILED(LoadRegTypeLib(*libid, static_cast<WORD>(major), static_cast<WORD>(minor), kEnglishUnitedStates,
                               library.Put())) ||

@@ -1,17 +1,15 @@
 // Module and registry: the module's own registration, and a key's unnamed value read or set as
 // an installer or another program would.
 #include <algorithm>
-#include <optional>
-#include <utility>
-#include <vector>
-
 #include <cstdio>
+#include <utility>
 
 #include "com/classfactory.h"
 #include "commands/command.h"
 #include "script/lexer.h"
 #include "script/script_error.h"
 #include "system/registry.h"
+#include "world/registry_value.h"
 
 namespace vxhost {
 namespace {
@@ -34,23 +32,11 @@ KeyPath SplitKey(const std::string& key) {
     throw ScriptError("a registry key begins with HKEY_CLASSES_ROOT, HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE");
 }
 
-std::optional<std::string> ReadUnnamedValue(const KeyPath& path) {
-    vx::UniqueHKey key;
-    if (RegOpenKeyExA(path.root, path.subkey.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return std::nullopt;
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
-    std::vector<BYTE> data(size + 1);
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, data.data(), &size) != ERROR_SUCCESS) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(data.data()));
-}
-
 void Registry(Session& session, Arguments& args) {
     const std::string key = args.Text("KEY");
     const KeyPath path = SplitKey(key);
     if (args.AtEnd()) {
-        const auto value = ReadUnnamedValue(path);
+        const auto value = ReadUnnamedValue(path.root, path.subkey);
         session.out() << "registry " << key << (value ? " = " + QuoteString(*value) : std::string(" none")) << '\n';
         return;
     }

@@ -60,13 +60,12 @@ HRESULT Form::New(const std::string& name, const std::string& progId, const Plac
     auto control = std::make_unique<HostedControl>(name, std::move(object), site);
     site->SetRect({placement.at.x, placement.at.y, placement.at.x, placement.at.y});
 
-    SIZE size = kDefaultSize;
-    const bool asked = !placement.size && SUCCEEDED(control->GetSize(size));
-    if (placement.size) size = *placement.size;
-    if (!asked || placement.size) {
-        if (FAILED(hr = control->SetSize(size))) return hr;
-    } else {
-        site->SetRect({placement.at.x, placement.at.y, placement.at.x + size.cx, placement.at.y + size.cy});
+    // The size the script gives, else the one the control asks for, else the container's own.
+    SIZE asked = {};
+    if (!placement.size && SUCCEEDED(control->GetSize(asked))) {
+        site->SetRect({placement.at.x, placement.at.y, placement.at.x + asked.cx, placement.at.y + asked.cy});
+    } else if (FAILED(hr = control->SetSize(placement.size.value_or(kDefaultSize)))) {
+        return hr;
     }
     control->ConnectEvents(out_, [this, name] { Destroy(name); });
 

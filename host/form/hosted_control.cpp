@@ -1,13 +1,9 @@
 #include "form/hosted_control.h"
 
-#include <cmath>
-
 #include "ole/inplace.h"
+#include "world/units.h"
 
 namespace vxhost {
-
-LONG HimetricFromPixels(LONG pixels) { return static_cast<LONG>(std::lround(pixels * 2540.0 / 96.0)); }
-LONG PixelsFromHimetric(LONG himetric) { return static_cast<LONG>(std::lround(himetric * 96.0 / 2540.0)); }
 
 HostedControl::HostedControl(std::string name, ComPtr<IUnknown> object, ComPtr<ControlSite> site)
     : name_(std::move(name)),

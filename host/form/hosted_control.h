@@ -50,8 +50,4 @@ private:
     DWORD cookie_ = 0;
 };
 
-// HIMETRIC (0.01 mm) and screen pixels at 96 dots per inch, rounded to the nearest.
-LONG HimetricFromPixels(LONG pixels);
-LONG PixelsFromHimetric(LONG himetric);
-
 }  // namespace vxhost

@@ -1,27 +1,12 @@
 #include "module/class_loader.h"
 
-#include <vector>
-
-#include "system/registry.h"
+#include "world/registry_value.h"
 
 namespace vxhost {
 namespace {
 
 constexpr HRESULT kDllNotFound = static_cast<HRESULT>(0x800401F8);  // CO_E_DLLNOTFOUND
 constexpr HRESULT kErrorInDll = static_cast<HRESULT>(0x800401F9);   // CO_E_ERRORINDLL
-
-// A key's unnamed string value under HKEY_CLASSES_ROOT, or empty.
-std::string ClassesValue(const std::string& subkey) {
-    vx::UniqueHKey key;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS) return {};
-    DWORD size = 0;
-    DWORD type = 0;
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
-        return {};
-    std::vector<BYTE> data(size + 1);
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, data.data(), &size) != ERROR_SUCCESS) return {};
-    return reinterpret_cast<const char*>(data.data());
-}
 
 }  // namespace
 
@@ -33,9 +18,10 @@ const ModuleLibrary* ClassLoader::Load(const std::filesystem::path& path) {
 
 HRESULT ClassLoader::Create(const std::string& progId, ComPtr<IUnknown>& object) {
     object.Reset();
-    const auto clsid = GuidFromString(ClassesValue(progId + "\\CLSID"));
+    const auto clsid = GuidFromString(ReadUnnamedValue(HKEY_CLASSES_ROOT, progId + "\\CLSID").value_or(""));
     if (!clsid) return REGDB_E_CLASSNOTREG;
-    const std::string server = ClassesValue("CLSID\\" + GuidToString(*clsid) + "\\InprocServer32");
+    const std::string server =
+        ReadUnnamedValue(HKEY_CLASSES_ROOT, "CLSID\\" + GuidToString(*clsid) + "\\InprocServer32").value_or("");
     if (server.empty()) return REGDB_E_CLASSNOTREG;
     const ModuleLibrary* module = Load(server);
     if (!module) return kDllNotFound;

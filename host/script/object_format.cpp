@@ -1,21 +1,15 @@
 #include "script/object_format.h"
 
-#include <cmath>
-
 #include "ole/font.h"
 #include "ole/picture.h"
 #include "script/lexer.h"
 #include "script/value_format.h"
+#include "world/units.h"
 
 namespace vxhost {
 namespace {
 
 std::string Flag(BOOL value) { return value ? "True" : "False"; }
-
-// HIMETRIC (0.01 mm) to pixels at the screen's 96 dots per inch, rounded to the nearest.
-LONG PixelsFromHimetric(LONG himetric) {
-    return static_cast<LONG>(std::lround(static_cast<double>(himetric) * 96.0 / 2540.0));
-}
 
 std::string FormatFont(IFont* font) {
     BStr name;

@@ -16,8 +16,6 @@ public:
     CleanWorld& operator=(const CleanWorld&) = delete;
     ~CleanWorld();
 
-    const std::filesystem::path& folder() const { return temp_.path(); }
-
 private:
     TempFolder temp_;
 };

@@ -61,25 +61,61 @@ IniText::IniText(std::string_view bytes) {
     }
 }
 
-std::optional<IniText::SectionRange> IniText::FindSection(std::string_view section) const {
-    section = TrimBlanks(section);
+namespace {
+
+std::string LowerName(std::string_view name) {
+    std::string lower(TrimBlanks(name));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// A change makes the index stale, whichever way the changing routine returns.
+class DropIndexOnExit {
+public:
+    explicit DropIndexOnExit(bool& indexed) : indexed_(indexed) {}
+    ~DropIndexOnExit() { indexed_ = false; }
+    DropIndexOnExit(const DropIndexOnExit&) = delete;
+    DropIndexOnExit& operator=(const DropIndexOnExit&) = delete;
+
+private:
+    bool& indexed_;
+};
+
+}  // namespace
+
+void IniText::BuildIndex() const {
+    sections_.clear();
+    keysByHeader_.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionHeaderName(lines_[i].text);
-        if (!name || !EqualsNoCase(*name, section)) continue;
+        if (!name) continue;
         std::size_t end = i + 1;
         while (end < lines_.size() && !SectionHeaderName(lines_[end].text)) ++end;
-        return SectionRange{i, end};
+        if (sections_.try_emplace(LowerName(*name), SectionRange{i, end}).second) {
+            auto& keys = keysByHeader_[i];
+            for (std::size_t k = i + 1; k < end; ++k) {
+                if (const auto line = ParseKeyLine(lines_[k].text)) keys.try_emplace(LowerName(line->key), k);
+            }
+        }
+        i = end - 1;
     }
-    return std::nullopt;
+    indexed_ = true;
+}
+
+std::optional<IniText::SectionRange> IniText::FindSection(std::string_view section) const {
+    if (!indexed_) BuildIndex();
+    auto it = sections_.find(LowerName(section));
+    if (it == sections_.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::size_t> IniText::FindKey(const SectionRange& range, std::string_view key) const {
-    key = TrimBlanks(key);
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        const auto line = ParseKeyLine(lines_[i].text);
-        if (line && EqualsNoCase(line->key, key)) return i;
-    }
-    return std::nullopt;
+    if (!indexed_) BuildIndex();
+    auto section = keysByHeader_.find(range.header);
+    if (section == keysByHeader_.end()) return std::nullopt;
+    auto it = section->second.find(LowerName(key));
+    if (it == section->second.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
@@ -113,6 +149,7 @@ void IniText::EndLastLine() {
 }
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    DropIndexOnExit stale(indexed_);
     key = TrimBlanks(key);
     const auto range = FindSection(section);
     if (!range) {
@@ -137,6 +174,7 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
 }
 
 bool IniText::DeleteKey(std::string_view section, std::string_view key) {
+    DropIndexOnExit stale(indexed_);
     const auto range = FindSection(section);
     if (!range) return false;
     const auto index = FindKey(*range, key);
@@ -146,10 +184,12 @@ bool IniText::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 bool IniText::DeleteSection(std::string_view section) {
+    DropIndexOnExit stale(indexed_);
     bool changed = false;
     while (const auto range = FindSection(section)) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
                      lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+        indexed_ = false;
         changed = true;
     }
     return changed;

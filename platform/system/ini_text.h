@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +49,14 @@ private:
     std::optional<SectionRange> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const SectionRange& range, std::string_view key) const;
     void EndLastLine();
+    // Lookups go through an index of first sections and first keys by lower-case name, built
+    // when first needed and dropped by every change.
+    void BuildIndex() const;
 
     std::vector<Line> lines_;
+    mutable std::unordered_map<std::string, SectionRange> sections_;
+    mutable std::unordered_map<std::size_t, std::unordered_map<std::string, std::size_t>> keysByHeader_;
+    mutable bool indexed_ = false;
 };
 
 // Blanks as the profile routines trim them: spaces, tabs and stray control blanks.

@@ -4,10 +4,14 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "system/file_io.h"
 #include "system/ini_text.h"
@@ -25,11 +29,29 @@ ProfilePath ResolveProfilePath(std::string_view file) {
     return {vx::NativePath(file), false};
 }
 
-std::optional<vx::IniText> ReadProfile(LPCSTR file) {
-    if (!file) return std::nullopt;
-    auto bytes = vx::ReadFileBytes(ResolveProfilePath(file).path);
-    if (!bytes) return std::nullopt;
-    return vx::IniText(*bytes);
+// A file is parsed again only when it changed: every write replaces it by rename (a new inode),
+// and another program's edit changes its time or size.
+std::shared_ptr<const vx::IniText> ReadProfile(LPCSTR file) {
+    if (!file) return nullptr;
+    const std::filesystem::path path = ResolveProfilePath(file).path;
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) return nullptr;
+    struct Cached {
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        std::shared_ptr<const vx::IniText> text;
+    };
+    static std::map<std::string, Cached> cache;
+    auto it = cache.find(path.string());
+    if (it != cache.end() && it->second.inode == info.st_ino && it->second.size == info.st_size &&
+        it->second.modified.tv_sec == info.st_mtim.tv_sec && it->second.modified.tv_nsec == info.st_mtim.tv_nsec)
+        return it->second.text;
+    auto bytes = vx::ReadFileBytes(path);
+    if (!bytes) return nullptr;
+    auto text = std::make_shared<const vx::IniText>(*bytes);
+    cache[path.string()] = Cached{info.st_ino, info.st_size, info.st_mtim, text};
+    return text;
 }
 
 // One pair of the same quote character around the whole value is not part of it.
