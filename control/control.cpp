@@ -40,13 +40,6 @@ CVXCmdCtrl::~CVXCmdCtrl() {
     DisconnectNotifications();
 }
 
-void CVXCmdCtrl::DisconnectNotifications() {
-    if (pConnPoint && dwAdviseCookie != 0) pConnPoint->Unadvise(dwAdviseCookie);
-    dwAdviseCookie = 0;
-    pConnPoint.Reset();
-    pConnPointContainer.Reset();
-}
-
 void CVXCmdCtrl::GetClassID(CLSID* clsid) { *clsid = VXCmdLib::CLSID_VXCmdBtn; }
 
 UINT CVXCmdCtrl::GetUserTypeNameID() { return ids::UserTypeName; }

@@ -16,6 +16,7 @@
 #include "framework/pictholder.h"
 #include "interaction/owned_accelerator.h"
 #include "interaction/tip_window.h"
+#include "ole/cursor.h"
 #include "ole/inspect.h"
 
 namespace render {
@@ -28,6 +29,26 @@ public:
     ~CVXCmdCtrl() override;
 
     // --- State, in declaration order ----------------------------------------------------
+    // The INotifyDBEvents interface part: the bound cursor's sink. It has no identity of its
+    // own; QueryInterface, AddRef and Release are the control's (databinding/notify_sink.cpp).
+    class XNotifyDBEvents final : public INotifyDBEvents {
+    public:
+        explicit XNotifyDBEvents(CVXCmdCtrl* control) : control_(control) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+
+    private:
+        CVXCmdCtrl& Control() { return *control_; }
+        CVXCmdCtrl* control_;
+    } m_xNotifyDBEvents{this};
     // The data source's INotifyDBEvents connection while connected.
     ComPtr<IConnectionPoint> pConnPoint;
     ComPtr<IConnectionPointContainer> pConnPointContainer;
@@ -236,7 +257,27 @@ public:
     void FireQueryMethod(SHORT* cancel);
 
     // --- Data binding (databinding/) ------------------------------------------------------
+    // Set while any button of the process recomputes availability: a notification reaching
+    // any button meanwhile is dropped instead of handled re-entrantly.
+    static inline BOOL bAvailabilityBusy = FALSE;
+
+    // Registers the sink with the current data source (after dropping any earlier registration).
+    void ConnectNotifications();
+    // Recomputes bCanMove and bEnableAllowed for the DataMethod and applies the enable model.
+    void UpdateEnableAllowed();
+    // Runs the DataMethod's action on the cursor; failures go to ReportDataError.
     void PerformRecordAction();
+    // Fires the stock Error event with the HRESULT's code and the message the error table gives.
+    void ReportDataError(HRESULT hr);
+
+    // The sink's handlers, in interface order; only DidEvent acts, none vetoes anything.
+    virtual HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
 
     // --- What the control reports to its container (control/control.cpp) -----------------
     void GetClassID(CLSID* clsid) override;
@@ -252,6 +293,7 @@ public:
     const vx::DispatchTable& GetDispatchMap() const override;
 
 protected:
+    // Adds the INotifyDBEvents part and the inspection part to the control's identity.
     std::span<const InterfaceMapEntry> GetInterfaceMap() const override;
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;

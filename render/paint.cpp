@@ -127,9 +127,8 @@ void CVXCmdCtrl::DrawClassicEdges(CDC* pdc, RECT rcFace) {
 }
 
 BOOL CVXCmdCtrl::OnEraseBkgnd(CDC* pdc) {
-    int cx = 0;
-    int cy = 0;
-    GetControlSize(&cx, &cy);
-    FillSolid(pdc, RECT{0, 0, cx, cy}, TranslateColor(GetBackColor()));
+    RECT client{};
+    GetClientRect(&client);
+    FillSolid(pdc, client, TranslateColor(GetBackColor()));
     return TRUE;
 }

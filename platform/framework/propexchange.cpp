@@ -1,6 +1,7 @@
 #include "framework/propexchange.h"
 
 #include "framework/fontholder.h"
+#include "framework/pictholder.h"
 
 BOOL CPropExchange::ExchangeVersion(DWORD& version, DWORD defaultVersion, BOOL) {
     if (m_bLoading) version = defaultVersion;
@@ -35,7 +36,9 @@ BOOL CResetPropExchange::ExchangeFontProp(LPCSTR, CFontHolder& font, const FONTD
     return TRUE;
 }
 
-BOOL CResetPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return TRUE; }
+// A reset picture is an empty picture object, not none at all, so that what is derived from
+// an empty picture (a control's disabled face) follows once a picture is assigned.
+BOOL CResetPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder& picture) { return picture.CreateEmpty(); }
 
 BOOL PX_Short(CPropExchange* px, LPCSTR name, SHORT& value) { return px->ExchangeProp(name, VT_I2, &value, nullptr); }
 BOOL PX_Short(CPropExchange* px, LPCSTR name, SHORT& value, SHORT defaultValue) {

@@ -116,6 +116,8 @@ TEST_F(PicturePropertiesTest, MouseIconTakesIconsOnly) {
 }
 
 TEST_F(PicturePropertiesTest, GettersCreateAnEmptyPictureOnlyInRunMode) {
+    // A null reference leaves the holder without any picture object.
+    EXPECT_EQ(Put("PictureDown", vx::Variant(static_cast<IDispatch*>(nullptr))).hr, S_OK);
     SetUserMode(false);
     EXPECT_EQ(KindOf("PictureDown"), -1);
     EXPECT_EQ(button->picDown.GetType(), -1);
@@ -145,6 +147,13 @@ TEST_F(PicturePropertiesTest, LayoutMeasuresEachKindOfPicture) {
         EXPECT_EQ(button->rPic.right, c.width);
         EXPECT_EQ(button->rPic.bottom, c.height);
     }
+}
+
+TEST_F(PicturePropertiesTest, ANewButtonDerivesItsDisabledPictureFromTheFirstBitmap) {
+    EXPECT_EQ(button->picDisabled.GetType(), PICTYPE_NONE);
+    EXPECT_EQ(Put("Picture", AsArgument(Bitmap(8, 8))).hr, S_OK);
+    EXPECT_TRUE(button->bOwnPicDisabled);
+    EXPECT_EQ(button->picDisabled.GetType(), PICTYPE_BITMAP);
 }
 
 }  // namespace
