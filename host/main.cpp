@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/demo.h"
 #include "app/verbs.h"
 #include "script/runner.h"
 #include "session.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: vxhost run [--events] FORM.vxf\n"
+    out << "usage: vxhost            run the demo: a record navigator over a sample database (without\n"
+           "                         a display it is rendered to a PNG, and the program says where)\n"
+           "       vxhost run [--events] FORM.vxf\n"
            "                         run a form in a window (F12 toggles design mode, Ctrl+S saves);\n"
            "                         --events prints the controls' events\n"
            "       vxhost render FORM.vxf OUT.png|OUT.wmf\n"
@@ -59,7 +62,8 @@ int RunScriptVerb(std::string_view file, const std::filesystem::path& module) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view verb = argc > 1 ? argv[1] : "";
+    if (argc == 1) return vxhost::RunDemo();
+    const std::string_view verb = argv[1];
     if (verb == "--help" || verb == "-h") {
         PrintUsage(std::cout);
         return 0;
@@ -76,8 +80,7 @@ int main(int argc, char** argv) {
     if (verb == "script" && argc == 3) return RunScriptVerb(argv[2], {});
     if (verb == "script" && argc == 5 && std::string_view(argv[2]) == "--module")
         return RunScriptVerb(argv[4], std::filesystem::absolute(argv[3]));
-    if (verb.empty()) std::cerr << "vxhost: no verb given\n";
-    else std::cerr << "vxhost: cannot use " << verb << (verb == "script" ? " that way" : "") << '\n';
+    std::cerr << "vxhost: cannot use " << verb << (verb == "script" ? " that way" : "") << '\n';
     PrintUsage(std::cerr);
     return kUsageError;
 }

@@ -9,12 +9,21 @@
 
 namespace vxhost {
 
-OpenedForm::OpenedForm(FormFile file, const std::filesystem::path&, std::ostream& events) {
+OpenedForm::OpenedForm(FormFile file, const std::filesystem::path& folder, std::ostream& events) {
     EnterUserWorld(file.form.size);
+    const std::string source = file.source;
     form_ = std::make_unique<RunningForm>(std::move(file), events, std::cerr);
+    const FormProperties& properties = form_->properties();
+    if (properties.dataFile.empty()) return;
+    std::string error;
+    data_ = FormData::Bind(*form_, folder / properties.dataFile, properties.dataTable, error);
+    if (!data_) std::cerr << source << ": the data source " << properties.dataFile << " cannot be used: " << error << '\n';
 }
 
-OpenedForm::~OpenedForm() = default;
+OpenedForm::~OpenedForm() {
+    data_.reset();
+    form_.reset();
+}
 
 std::unique_ptr<OpenedForm> OpenFormText(std::string_view text, const std::string& source,
                                          const std::filesystem::path& folder, std::ostream& events) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/form_data.h"
 #include "app/running_form.h"
 
 namespace vxhost {
@@ -21,9 +22,12 @@ public:
     ~OpenedForm();
 
     RunningForm& form() { return *form_; }
+    // The form's data source, or null when it names none (or it could not be opened).
+    FormData* data() { return data_.get(); }
 
 private:
     std::unique_ptr<RunningForm> form_;
+    std::unique_ptr<FormData> data_;  // after the form: unbinds before the controls go
 };
 
 // Null, with the reason on standard error, when the file cannot be read or the control class

@@ -1,6 +1,8 @@
 #include "app/sdl/window_host.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <iostream>
 #include <memory>
 
@@ -29,7 +31,11 @@ constexpr Uint32 kLongestWait = 250;  // ms; the loop wakes at least this often
 // SDL's video, for as long as the host shows a window.
 class SdlVideo {
 public:
-    SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    SdlVideo() {
+        // With an X display at hand, SDL need not probe for others first (which only complains).
+        if (std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     ~SdlVideo() {
         if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -38,7 +44,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    bool ok_;
+    bool ok_ = false;
 };
 
 template <class T, void (*Free)(T*)>
@@ -225,8 +231,12 @@ private:
 }  // namespace
 
 bool DisplayAvailable() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     const SdlVideo video;
-    return video.ok();
+    if (!video.ok()) return false;
+    // SDL's stand-ins draw nowhere a person could see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
 }
 
 int RunInWindow(RunningForm& form, const WindowHostOptions& options) {
