@@ -1,0 +1,145 @@
+// Form files against the real module: what a form saves loads back to the same file, and a
+// damaged file reports each problem with its file and line while the rest of the form loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "app/running_form.h"
+#include "session.h"
+#include "window/window.h"
+
+namespace vxhost {
+namespace {
+
+class FormFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+            GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+        session_ = std::make_unique<Session>(SessionOptions{}, events_);
+    }
+
+    // The form running from `text`; what it reports lands in problems_.
+    std::unique_ptr<RunningForm> Open(const std::string& text) {
+        problems_.str("");
+        return std::make_unique<RunningForm>(ParseFormFile(text, "t.vxf"), events_, problems_);
+    }
+
+    std::vector<std::string> ItemNames(const RunningForm& form) {
+        std::vector<std::string> names;
+        for (const auto& item : form.items()) names.push_back(item.item.name);
+        return names;
+    }
+
+    std::ostringstream events_;
+    std::ostringstream problems_;
+    std::unique_ptr<Session> session_;
+};
+
+constexpr const char* kForm = R"(Caption = "Orders"
+Width = 300
+Height = 120
+BackColor = 0x00FFEEDD
+DataFile = ""
+DataTable = ""
+
+[Heading]
+Class = "Label"
+Left = 4
+Top = 4
+Width = 200
+Height = 16
+Caption = "Today's orders"
+
+[Go]
+Class = "VXCMD.VXCmdCtrl.1"
+Left = 10
+Top = 40
+Width = 90
+Height = 32
+Caption = "&Go"
+Toggle = True
+BevelWidth = 4
+ToolTip = "Start"
+
+[Amount]
+Class = "Field"
+Left = 110
+Top = 40
+Width = 80
+Height = 20
+Column = "Amount"
+)";
+
+TEST_F(FormFileTest, ASavedFormLoadsBackToTheSameFile) {
+    const std::string first = Open(kForm)->Save();
+    EXPECT_EQ(problems_.str(), "");
+    const std::string second = Open(first)->Save();
+    EXPECT_EQ(second, first);
+
+    // What was written is what the file said, the control's set in full after the host's keys.
+    for (const char* line : {"Caption = \"Orders\"\n", "BackColor = 0x00FFEEDD\n", "[Heading]\n", "Caption = \"Today's orders\"\n",
+                             "[Go]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 10\nTop = 40\nWidth = 90\nHeight = 32\n",
+                             "Toggle = True\n", "BevelWidth = 4\n", "ToolTip = \"Start\"\n", "Column = \"Amount\"\n"}) {
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+    }
+    EXPECT_LT(first.find("[Heading]"), first.find("[Go]"));
+    EXPECT_LT(first.find("[Go]"), first.find("[Amount]"));
+}
+
+TEST_F(FormFileTest, AFormMovedInDesignModeSavesItsNewPlace) {
+    auto form = Open(kForm);
+    RunningForm::Item& go = form->items()[1];
+    form->Place(go, {20, 50, 140, 90});
+    const std::string saved = form->Save();
+    EXPECT_NE(saved.find("[Go]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 20\nTop = 50\nWidth = 120\nHeight = 40\n"),
+              std::string::npos)
+        << saved;
+    RECT window = {};
+    GetWindowRect(go.window, &window);
+    EXPECT_EQ(window.left, 20);
+    EXPECT_EQ(window.right - window.left, 120);
+}
+
+TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* report;         // the start of the one report
+        std::vector<std::string> items;  // what loads
+    } cases[] = {
+        {"a line without =", "Width = 200\n[A]\nClass = \"Label\"\nthis is no property\n[B]\nClass = \"Label\"\n",
+         "t.vxf:4: ", {"A", "B"}},
+        {"a property the control does not know", "[B1]\nClass = \"VXCMD.VXCmdCtrl.1\"\nCaption = \"x\"\nWobble = 3\n",
+         "t.vxf:4: ", {"B1"}},
+        {"a value of the wrong type", "[B1]\nClass = \"VXCMD.VXCmdCtrl.1\"\nBevelWidth = \"wide\"\n[L]\nClass = \"Label\"\n",
+         "t.vxf:3: ", {"B1", "L"}},
+        {"an unknown control class", "[X]\nClass = \"No.Such.Control\"\n[L]\nClass = \"Label\"\n",
+         "t.vxf:1: X (No.Such.Control) is no registered control", {"L"}},
+        {"a section without a class", "[X]\nLeft = 3\n[L]\nClass = \"Label\"\n", "t.vxf:1: X has no Class", {"L"}},
+        {"a name given twice", "[L]\nClass = \"Label\"\n[L]\nClass = \"Field\"\n", "t.vxf:3: a second item named L", {"L"}},
+        {"a form property nobody knows", "Colour = 3\n[L]\nClass = \"Label\"\n", "t.vxf:1: ", {"L"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto form = Open(c.text);
+        const std::string reports = problems_.str();
+        EXPECT_EQ(reports.rfind(c.report, 0), 0u) << reports;
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), '\n'), 1) << reports;
+        EXPECT_EQ(ItemNames(*form), c.items);
+    }
+}
+
+TEST_F(FormFileTest, TheControlsAreSitedInTheFormWindowInFileOrder) {
+    const auto form = Open(kForm);
+    const RunningForm::Item& go = form->items()[1];
+    ASSERT_NE(go.window, nullptr);
+    EXPECT_EQ(GetParent(go.window), form->window());
+    EXPECT_EQ(WindowFromPoint({15, 45}), go.window);
+    EXPECT_EQ(WindowFromPoint({150, 45}), form->window());  // a field is the form's own painting
+}
+
+}  // namespace
+}  // namespace vxhost
