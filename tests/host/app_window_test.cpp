@@ -1,0 +1,176 @@
+// vxhost run in a real window under X: real pointer and key input (xdotool) reach the demo's
+// buttons, their record actions change the database, a screenshot while the pointer holds a
+// button down shows the pressed face, and closing the window ends the program cleanly.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "datasource/sqlite_handles.h"
+#include "world/temp_folder.h"
+#include "x_display.h"
+
+extern char** environ;
+
+namespace vxhost {
+namespace {
+
+constexpr const char* kTitle = "Tessarin Command Button - customers";
+constexpr int kWidth = 480;
+constexpr int kHeight = 262;
+// The demo's buttons: Next at (144, 142) and Delete at (336, 142), each 60 x 50.
+constexpr POINT kNext = {174, 167};
+constexpr POINT kDelete = {366, 167};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
+
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+
+// The brightness of a band just inside the button's top edge, where the face's light or dark
+// edge is drawn.
+long TopEdgeBrightness(const std::vector<std::vector<std::uint32_t>>& shot, POINT centre) {
+    long sum = 0;
+    for (int y = centre.y - 23; y < centre.y - 20; ++y) {
+        for (int x = centre.x - 20; x < centre.x + 20; ++x) {
+            const std::uint32_t p = shot[y][x];
+            sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        }
+    }
+    return sum;
+}
+
+std::vector<int> CustomerIds(const std::filesystem::path& database) {
+    std::vector<int> ids;
+    auto db = OpenDatabase(database, nullptr);
+    sqlite3_exec(
+        db.get(), "SELECT Id FROM Customers ORDER BY Id",
+        [](void* out, int, char** values, char**) {
+            static_cast<std::vector<int>*>(out)->push_back(std::atoi(values[0]));
+            return 0;
+        },
+        &ids, nullptr);
+    return ids;
+}
+
+class WindowHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+            GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+        if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+        display_ = std::make_unique<XDisplay>();
+        if (!display_->ok()) GTEST_SKIP() << "no X display and no Xvfb";
+
+        // The user's folders are the test's own, so registration and data stay here.
+        setenv("XDG_CONFIG_HOME", (folder_.path() / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder_.path() / "data").c_str(), 1);
+        std::filesystem::copy_file(std::filesystem::path(VX_SOURCE_DIR) / "examples" / "demo.vxf", folder_.path() / "demo.vxf");
+        auto db = OpenDatabase(folder_.path() / "demo.sqlite", nullptr);
+        sqlite3_exec(db.get(), ReadAll(std::filesystem::path(VX_SOURCE_DIR) / "examples" / "demo.sql").c_str(), nullptr,
+                     nullptr, nullptr);
+    }
+
+    void TearDown() override {
+        if (host_) {
+            kill(host_, SIGKILL);
+            waitpid(host_, nullptr, 0);
+        }
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+    }
+
+    void StartHost() {
+        const std::string program = (std::filesystem::path(VX_BIN_DIR) / "vxhost").string();
+        const std::string form = (folder_.path() / "demo.vxf").string();
+        const std::string out = (folder_.path() / "out").string();
+        const char* argv[] = {program.c_str(), "run", "--events", form.c_str(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_EQ(posix_spawn(&host_, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    // The host's exit status, once it has ended within `seconds`; -1 when it is still running.
+    int WaitForExit(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(host_, &status, WNOHANG) == host_) {
+                host_ = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    void MoveTo(POINT origin, POINT at) {
+        Xdotool("mousemove " + std::to_string(origin.x + at.x) + " " + std::to_string(origin.y + at.y));
+    }
+
+    TempFolder folder_{"vxhost-window"};
+    std::unique_ptr<XDisplay> display_;
+    pid_t host_ = 0;
+};
+
+TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
+    StartHost();
+    const auto window = display_->WaitForWindow(kTitle, 10);
+    ASSERT_TRUE(window) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(*window);
+    MoveTo(origin, {kNext.x, kNext.y - 40});
+    Pause();
+    const auto resting = display_->Capture(*window, kWidth, kHeight);
+
+    // Next, held down for a screenshot, then released: the current row becomes the second.
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("mousedown 1");
+    Pause();
+    const auto pressed = display_->Capture(*window, kWidth, kHeight);
+    Xdotool("mouseup 1");
+    Pause();
+    ASSERT_EQ(pressed.size(), static_cast<std::size_t>(kHeight));
+    ASSERT_EQ(resting.size(), static_cast<std::size_t>(kHeight));
+    EXPECT_LT(TopEdgeBrightness(pressed, kNext), TopEdgeBrightness(resting, kNext)) << "the face is not drawn down";
+
+    // Delete removes the row the cursor stands on.
+    MoveTo(origin, kDelete);
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    // Alt+L is the Last button's mnemonic; Delete then removes the last row.
+    Xdotool("key alt+l");
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    EXPECT_EQ(CustomerIds(folder_.path() / "demo.sqlite"), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+
+    display_->Close(*window);
+    EXPECT_EQ(WaitForExit(5), 0);
+    const std::string events = ReadAll(folder_.path() / "out");
+    EXPECT_NE(events.find("event Next.Click()"), std::string::npos) << events;
+    EXPECT_NE(events.find("event Last.Click()"), std::string::npos) << events;
+    EXPECT_NE(events.find("event Delete.Click()"), std::string::npos) << events;
+}
+
+}  // namespace
+}  // namespace vxhost

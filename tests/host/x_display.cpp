@@ -1,0 +1,124 @@
+#include "x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace vxhost {
+namespace {
+
+Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
+
+// Starts Xvfb on a free display it picks itself (-displayfd); the display's name, or nothing.
+std::optional<std::string> StartXvfb(pid_t& server) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return std::nullopt;
+    const std::string fd = std::to_string(pipeFds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
+    const int spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string number;
+    char c;
+    while (spawned == 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    if (spawned != 0 || number.empty()) {
+        server = 0;
+        return std::nullopt;
+    }
+    return ":" + number;
+}
+
+std::optional<Window> FindByTitle(Display* display, Window under, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(display, under, &name) && name) {
+        const bool match = title == name;
+        XFree(name);
+        if (match) return under;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, under, &root, &parent, &children, &count)) return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) found = FindByTitle(display, children[i], title);
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+XDisplay::XDisplay() {
+    const char* existing = std::getenv("DISPLAY");
+    if (!existing || !*existing) {
+        const auto started = StartXvfb(server_);
+        if (!started) return;
+        setenv("DISPLAY", started->c_str(), 1);
+    }
+    display_ = XOpenDisplay(nullptr);
+}
+
+XDisplay::~XDisplay() {
+    if (display_) XCloseDisplay(AsDisplay(display_));
+    if (server_) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+}
+
+std::optional<unsigned long> XDisplay::WaitForWindow(const std::string& title, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (const auto found = FindByTitle(AsDisplay(display_), DefaultRootWindow(AsDisplay(display_)), title))
+            return *found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+POINT XDisplay::Origin(unsigned long window) {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(AsDisplay(display_), window, DefaultRootWindow(AsDisplay(display_)), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+std::vector<std::vector<std::uint32_t>> XDisplay::Capture(unsigned long window, int width, int height) {
+    std::vector<std::vector<std::uint32_t>> rows;
+    XImage* image = XGetImage(AsDisplay(display_), window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return rows;
+    for (int y = 0; y < height; ++y) {
+        auto& row = rows.emplace_back();
+        for (int x = 0; x < width; ++x) row.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
+    }
+    XDestroyImage(image);
+    return rows;
+}
+
+void XDisplay::Close(unsigned long window) {
+    Display* display = AsDisplay(display_);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+}  // namespace vxhost
