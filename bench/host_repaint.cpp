@@ -6,11 +6,12 @@
 
 #include <sstream>
 
+#include "app/class_registration.h"
 #include "app/compositor.h"
 #include "app/frame.h"
 #include "app/running_form.h"
-#include "gdi/dc.h"
 #include "session.h"
+#include "world/clean_world.h"
 #include "system/clock.h"
 #include "window/input.h"
 #include "window/paint.h"
@@ -31,14 +32,18 @@ std::string GridForm(int columns, int rows) {
 
 struct Bench {
     explicit Bench(int columns, int rows)
-        : session(vxhost::SessionOptions{}, events),
+        : registered(Register()),
           form(vxhost::ParseFormFile(GridForm(columns, rows), "bench.vxf"), events, problems),
           compositor(form.properties().size.cx, form.properties().size.cy) {
-        vx::SetScreenSize(form.properties().size.cx, form.properties().size.cy);
         vxhost::PaintFrame(compositor, nullptr);
     }
+    static bool Register() {
+        std::string problem;
+        return SUCCEEDED(vxhost::RegisterModuleFile(vxhost::DefaultModulePath(), false, problem));
+    }
     std::ostringstream events, problems;
-    vxhost::Session session;
+    vxhost::CleanWorld world;
+    bool registered;
     vxhost::RunningForm form;
     vxhost::Compositor compositor;
 };

@@ -187,6 +187,8 @@ public:
     void OnDraw(CDC* pdc, const RECT& rcBounds, const RECT& rcInvalid) override;
     void OnDrawMetafile(CDC* pdc, const RECT& rcBounds) override;
     BOOL OnEraseBkgnd(CDC* pdc);
+    void OnPaletteChanged(CWnd* focusWindow);
+    BOOL OnQueryNewPalette();
     // Copies the bitmap selected into `src` into `dest` as one DIB at rc's top-left corner,
     // scaled to rc when `stretch` is true.
     void CopyBitmapAsDIB(CDC* dest, CDC* src, const RECT& rc, BOOL stretch);

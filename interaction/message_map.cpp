@@ -27,6 +27,8 @@ const vx::MessageMap* CVXCmdCtrl::GetMessageMap() const {
         vx::MapMessage<WM_MBUTTONDBLCLK, &CVXCmdCtrl::OnMButtonDblClk>(),
         vx::MapMessage<WM_RBUTTONDBLCLK, &CVXCmdCtrl::OnRButtonDblClk>(),
         vx::MapMessage<WM_WINDOWPOSCHANGED, &CVXCmdCtrl::OnWindowPosChanged>(),
+        vx::MapMessage<WM_PALETTECHANGED, &CVXCmdCtrl::OnPaletteChanged>(),
+        vx::MapMessage<WM_QUERYNEWPALETTE, &CVXCmdCtrl::OnQueryNewPalette>(),
     };
     static const vx::MessageMap map{COleControl::GetThisMessageMap(), entries};
     return &map;

@@ -3,14 +3,16 @@
 #include <iostream>
 #include <algorithm>
 
-#include "app/user_world.h"
+#include "app/class_registration.h"
 #include "session.h"
+#include "system/clock.h"
 #include "system/file_io.h"
 
 namespace vxhost {
 
 OpenedForm::OpenedForm(FormFile file, const std::filesystem::path& folder, std::ostream& events) {
-    EnterUserWorld(file.form.size);
+    // A person's form runs on the real clock, in the user's own registry and profile files.
+    vx::SetClockReal();
     const std::string source = file.source;
     form_ = std::make_unique<RunningForm>(std::move(file), events, std::cerr);
     const FormProperties& properties = form_->properties();

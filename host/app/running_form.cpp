@@ -5,6 +5,7 @@
 #include "app/gdi_handle.h"
 #include "com/variant_value.h"
 #include "gdi/brush.h"
+#include "gdi/dc.h"
 #include "gdi/draw.h"
 #include "gdi/rect.h"
 #include "gdi/syscolors.h"
@@ -19,38 +20,25 @@
 namespace vxhost {
 namespace {
 
-constexpr const char* kFormClass = "VxHostForm";
-
 // OLE_COLOR to COLORREF: a system colour by its index, else the RGB value itself.
 COLORREF ColourOf(DWORD colour) {
     return (colour & 0xFF000000) == 0x80000000 ? GetSysColor(static_cast<int>(colour & 0xFF)) : colour & 0xFFFFFF;
 }
 
+// The form window's procedure as the running form subclasses it: the form paints its own
+// background and static texts; everything else goes to the window's own procedure.
 LRESULT FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* form = reinterpret_cast<const RunningForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    switch (message) {
-    case WM_ERASEBKGND: return 1;  // the paint fills the background itself
-    case WM_PAINT:
-        if (form) {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(window, &paint);
-            form->Paint(dc);
-            EndPaint(window, &paint);
-            return 0;
-        }
-        break;
-    default: break;
+    if (form && message == WM_ERASEBKGND) return 1;  // the paint fills the background itself
+    if (form && message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        form->Paint(dc);
+        EndPaint(window, &paint);
+        return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void RegisterFormClass() {
-    WNDCLASSA existing;
-    if (GetClassInfoA(nullptr, kFormClass, &existing)) return;
-    WNDCLASSA formClass = {};
-    formClass.lpfnWndProc = FormProc;
-    formClass.lpszClassName = kFormClass;
-    RegisterClassA(&formClass);
+    return form ? CallWindowProcA(form->windowProc(), window, message, wParam, lParam)
+                : DefWindowProcA(window, message, wParam, lParam);
 }
 
 HWND WindowOfControl(IUnknown* object) {
@@ -72,11 +60,14 @@ RECT ItemRect(const RunningForm::Item& item) {
 
 RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& problems)
     : properties_(std::move(file.form)) {
-    RegisterFormClass();
-    window_ = CreateWindowExA(0, kFormClass, properties_.caption.c_str(), WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                              properties_.size.cx, properties_.size.cy, nullptr, nullptr, nullptr, nullptr);
+    // The screen is the form's client area.
+    vx::SetScreenSize(properties_.size.cx, properties_.size.cy);
+    form_ = std::make_unique<Form>(events);
+    window_ = form_->window().handle();
+    SetWindowTextA(window_, properties_.caption.c_str());
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    form_ = std::make_unique<Form>(events, window_);
+    windowProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormProc)));
 
     for (const std::string& problem : file.problems) problems << problem << '\n';
     for (const std::string& problem : file.formBag->Problems()) problems << problem << '\n';
@@ -90,8 +81,8 @@ RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& prob
 }
 
 RunningForm::~RunningForm() {
-    form_.reset();  // the controls and their windows go before the form's window
-    DestroyWindow(window_);
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc_));
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
 }
 
 bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostream& problems) {

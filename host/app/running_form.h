@@ -24,7 +24,7 @@ public:
     };
 
     // Reports every problem of the file on `problems` ("FILE:LINE: ..."); the controls' events
-    // are printed on `events`. The form window stands at the screen's origin.
+    // are printed on `events`. The screen becomes the form's size: the form's window covers it.
     RunningForm(FormFile file, std::ostream& events, std::ostream& problems);
     RunningForm(const RunningForm&) = delete;
     RunningForm& operator=(const RunningForm&) = delete;
@@ -52,14 +52,17 @@ public:
 
     // The form window's painting: the background and the static texts.
     void Paint(HDC dc) const;
+    // The form window's procedure before the running form took its painting over.
+    WNDPROC windowProc() const { return windowProc_; }
 
 private:
     // Creates the item's control, or reports why it cannot be.
     bool CreateControl(Item& item, const std::string& source, std::ostream& problems);
 
     FormProperties properties_;
-    HWND window_ = nullptr;
     std::unique_ptr<Form> form_;
+    HWND window_ = nullptr;  // the form's window
+    WNDPROC windowProc_ = nullptr;
     std::vector<Item> items_;
     std::function<std::string(const std::string&)> fieldSource_;
     bool userMode_ = true;

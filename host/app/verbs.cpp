@@ -7,7 +7,7 @@
 #include "app/form_render.h"
 #include "app/opened_form.h"
 #include "app/sdl/window_host.h"
-#include "app/user_world.h"
+#include "app/class_registration.h"
 
 namespace vxhost {
 namespace {

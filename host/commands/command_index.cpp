@@ -5,7 +5,8 @@ namespace vxhost {
 
 const Command* FindCommand(std::string_view name) {
     for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), AutomationCommands(), EventCommands(),
-                             InspectionCommands(), DataCommands()}) {
+                             InspectionCommands(), WindowInspectionCommands(), InputCommands(), PaintingCommands(),
+                             DataCommands()}) {
         for (const Command& command : group) {
             if (command.name == name) return &command;
         }

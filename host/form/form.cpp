@@ -16,7 +16,7 @@ HRESULT InitialiseNew(IUnknown* object) {
 
 }  // namespace
 
-Form::Form(std::ostream& out, HWND window) : out_(out), window_(window) {}
+Form::Form(std::ostream& out) : out_(out) {}
 
 Form::~Form() {
     controls_.clear();
@@ -54,7 +54,7 @@ HRESULT Form::Create(const std::string& name, const std::string& progId, const P
     HRESULT hr = classes_.Create(progId, object);
     if (FAILED(hr)) return hr;
 
-    auto site = vx::MakeCom<ControlSite>(name, out_, window_);
+    auto site = vx::MakeCom<ControlSite>(name, out_, window_.handle());
     const auto ole = object.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
     if (FAILED(hr = ole->SetClientSite(site.Get()))) return hr;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/class_registration.h"
 #include "app/running_form.h"
 #include "session.h"
+#include "world/clean_world.h"
 #include "window/window.h"
 
 namespace vxhost {
@@ -18,7 +20,9 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
             GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
-        session_ = std::make_unique<Session>(SessionOptions{}, events_);
+        world_ = std::make_unique<CleanWorld>();
+        std::string problem;
+        ASSERT_EQ(RegisterModuleFile(DefaultModulePath(), false, problem), S_OK) << problem;
     }
 
     // The form running from `text`; what it reports lands in problems_.
@@ -35,7 +39,7 @@ protected:
 
     std::ostringstream events_;
     std::ostringstream problems_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<CleanWorld> world_;
 };
 
 constexpr const char* kForm = R"(Caption = "Orders"

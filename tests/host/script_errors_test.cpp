@@ -59,12 +59,12 @@ TEST(HostFailureTest, AModuleThatDoesNotRegisterEndsTheRunWithStatusOne) {
 TEST(HostCommandLineTest, AnswersHelpVersionAndMisuseConventionally) {
     const HostRun help = RunHost({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: vxhost script"), std::string::npos);
+    EXPECT_NE(help.out.find("vxhost script [--module FILE] FILE|-"), std::string::npos);
     const HostRun version = RunHost({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "vxhost 4.1.0\n");
-    for (const std::vector<std::string>& misuse : {std::vector<std::string>{}, {"script"}, {"dance"},
-                                                   {"script", "a", "b"}}) {
+    // (No arguments at all run the demo.)
+    for (const std::vector<std::string>& misuse : {std::vector<std::string>{"script"}, {"dance"}, {"script", "a", "b"}}) {
         const HostRun run = RunHost(misuse);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");

@@ -1,5 +1,4 @@
-// The world a person's form runs in: the user's own registry and profile files, the real
-// clock, and a screen the size of the form (whose client area stands at the screen's origin).
+// Registering control modules for the user, in the user's own registry, as an installer would.
 #pragma once
 
 #include <filesystem>
@@ -19,7 +18,5 @@ HRESULT RegisterModuleFile(const std::filesystem::path& module, bool unregister,
 // user. Nothing, or why the class cannot be had.
 std::optional<std::string> EnsureClassRegistered(const std::string& progId);
 
-// The real clock, and a screen of that size.
-void EnterUserWorld(SIZE screen);
 
 }  // namespace vxhost

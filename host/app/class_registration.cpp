@@ -1,13 +1,11 @@
-#include "app/user_world.h"
+#include "app/class_registration.h"
 
 #include <cstdio>
 #include <iostream>
 
 #include "com/classfactory.h"
-#include "gdi/dc.h"
 #include "module/module_library.h"
 #include "session.h"
-#include "system/clock.h"
 #include "world/registry_value.h"
 
 namespace vxhost {
@@ -51,11 +49,6 @@ std::optional<std::string> EnsureClassRegistered(const std::string& progId) {
         return std::nullopt;
     }
     return progId + " is not registered and no module came with vxhost (vxhost regsvr MODULE registers one)";
-}
-
-void EnterUserWorld(SIZE screen) {
-    vx::SetClockReal();
-    vx::SetScreenSize(screen.cx, screen.cy);
 }
 
 }  // namespace vxhost

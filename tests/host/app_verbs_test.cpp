@@ -1,0 +1,117 @@
+// The verbs a person uses, run as the vxhost program: the demo without a display, render to PNG
+// and WMF, registration, and their exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "gdi/image/png_codec.h"
+#include "gdi/metafile.h"
+#include "host_process.h"
+#include "system/file_io.h"
+#include "world/temp_folder.h"
+
+namespace vxhost {
+namespace {
+
+// Runs with the test's own user folders and no display.
+class VerbTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+            GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+        const char* display = std::getenv("DISPLAY");
+        if (display) display_ = display;
+        unsetenv("DISPLAY");
+        setenv("XDG_CONFIG_HOME", (folder_.path() / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder_.path() / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+    }
+    std::filesystem::path Example(const char* name) { return std::filesystem::path(VX_SOURCE_DIR) / "examples" / name; }
+
+    TempFolder folder_{"vxhost-verbs"};
+    std::string display_;
+};
+
+TEST_F(VerbTest, WithoutADisplayTheDemoIsRenderedAndItsDatabaseMade) {
+    const HostRun run = RunHost({});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::filesystem::path data = folder_.path() / "data" / "tessarin";
+    EXPECT_EQ(run.out, "No display: the demo form is rendered to " + (data / "demo.png").string() + "\n");
+    const auto png = vx::ReadFileBytes(data / "demo.png");
+    ASSERT_TRUE(png);
+    const auto image = vx::DecodePng(std::span(reinterpret_cast<const BYTE*>(png->data()), png->size()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 480);
+    EXPECT_EQ(image->height, 262);
+    EXPECT_TRUE(std::filesystem::exists(data / "demo.sqlite"));
+
+    // A second run keeps the database it made (the user's rows stay).
+    const auto made = std::filesystem::last_write_time(data / "demo.sqlite");
+    EXPECT_EQ(RunHost({}).status, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(data / "demo.sqlite"), made);
+}
+
+TEST_F(VerbTest, RenderWritesAPngOrAPlaceableMetafileOfTheForm) {
+    const std::filesystem::path png = folder_.path() / "hello.png";
+    const std::filesystem::path wmf = folder_.path() / "hello.wmf";
+    EXPECT_EQ(RunHost({"render", Example("hello.vxf").string(), png.string()}).status, 0);
+    EXPECT_EQ(RunHost({"render", Example("hello.vxf").string(), wmf.string()}).status, 0);
+
+    const auto pngBytes = vx::ReadFileBytes(png);
+    ASSERT_TRUE(pngBytes);
+    const auto image = vx::DecodePng(std::span(reinterpret_cast<const BYTE*>(pngBytes->data()), pngBytes->size()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 260);
+    EXPECT_EQ(image->height, 110);
+    EXPECT_EQ(image->At(2, 2), RGB(0xC0, 0xC0, 0xC0));  // the form's button-face background
+
+    const auto wmfBytes = vx::ReadFileBytes(wmf);
+    ASSERT_TRUE(wmfBytes);
+    const auto placeable = vx::ReadPlaceableMetafile(std::span(reinterpret_cast<const BYTE*>(wmfBytes->data()), wmfBytes->size()));
+    ASSERT_TRUE(placeable);
+    EXPECT_EQ(placeable->bbox.right, 260);
+    EXPECT_EQ(placeable->bbox.bottom, 110);
+    DeleteMetaFile(placeable->metafile);
+}
+
+TEST_F(VerbTest, FailuresGiveConventionalExitCodesAndSayWhy) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"render", "/nowhere/form.vxf", "out.png"}, 1, "vxhost: cannot read /nowhere/form.vxf"},
+        {{"render", "form.vxf", "out.bmp"}, 2, "the file ends in .png or .wmf"},
+        {{"run", "/nowhere/form.vxf"}, 1, "vxhost: cannot read /nowhere/form.vxf"},
+        {{"regsvr", "/nowhere/VXCmd32.OCX"}, 1, "vxhost: cannot load /nowhere/VXCmd32.OCX"},
+        {{"regsvr", "/u"}, 1, "vxhost: cannot load"},
+        {{"run"}, 2, "usage:"},
+        {{"render", "form.vxf"}, 2, "usage:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        const HostRun run = RunHost(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(VerbTest, RegsvrRegistersAndUnregistersTheModuleForTheUser) {
+    const std::string module = (std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX").string();
+    const std::filesystem::path registry = folder_.path() / "config" / "tessarin" / "registry.ini";
+    EXPECT_EQ(RunHost({"regsvr", module}).status, 0);
+    EXPECT_NE(vx::ReadFileBytes(registry).value_or("").find("VXCMD.VXCmdCtrl.1"), std::string::npos);
+    EXPECT_EQ(RunHost({"regsvr", "/u", module}).status, 0);
+    EXPECT_EQ(vx::ReadFileBytes(registry).value_or("").find("VXCMD.VXCmdCtrl.1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vxhost
