@@ -33,9 +33,8 @@ private:
     RunningForm& form_;
     std::optional<std::size_t> selected_;
     Gesture drag_ = Gesture::none;
-    POINT grab_ = {};       // the press, relative to the item's top-left corner
     RECT startRect_ = {};   // the item's rectangle when the drag began
-    POINT start_ = {};
+    POINT start_ = {};      // where the drag began
 };
 
 }  // namespace vxhost

@@ -248,7 +248,9 @@ int RunInWindow(RunningForm& form, const WindowHostOptions& options) {
     const SIZE size = form.properties().size;
     const WindowPtr window(SDL_CreateWindow(form.properties().caption.c_str(), SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, size.cx, size.cy, SDL_WINDOW_SHOWN));
-    const RendererPtr renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
+    // The form is small and changes in small areas: SDL's software renderer shows it without
+    // loading the system's graphics drivers.
+    const RendererPtr renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
     const TexturePtr texture(renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
                                                           SDL_TEXTUREACCESS_STREAMING, size.cx, size.cy)
                                       : nullptr);
