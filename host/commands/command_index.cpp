@@ -3,8 +3,8 @@
 namespace vxhost {
 
 const Command* FindCommand(std::string_view name) {
-    for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), AutomationCommands(), EventCommands(),
-                             InspectionCommands()}) {
+    for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), PersistenceCommands(),
+                             AutomationCommands(), EventCommands(), InspectionCommands()}) {
         for (const Command& command : group) {
             if (command.name == name) return &command;
         }

@@ -1,6 +1,7 @@
 // The form: the named controls a script creates, each in its own site.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,9 +26,14 @@ public:
     Form& operator=(const Form&) = delete;
     ~Form();
 
-    // Creates, sites, initialises, sizes and activates a control of class `progId`. On failure
-    // the name holds no control and the failure is returned.
-    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement);
+    // Gives a sited control its properties: loads them from a saved set, for example.
+    using Initialise = std::function<HRESULT(IUnknown* object)>;
+
+    // Creates, sites, initialises (as a new control, or by `initialise` when given), sizes and
+    // activates a control of class `progId`. On failure the name holds no control and the
+    // failure is returned.
+    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement,
+                const Initialise& initialise = {});
     // The control of that name, or null when the name holds none.
     HostedControl* Find(const std::string& name);
     // Every control on the form, in the order of their names.
