@@ -1,6 +1,8 @@
 // Runs vxhost on every tests/host/scripts/*.vxs, with the fake control module registered in
-// place of the real one, and compares its standard output with the .out file beside it. A script's first line may say `# exit N` (default 0) and `# stderr:
-// TEXT` lines say what standard error holds.
+// place of the real one, and on every tests/host/scripts/module/*.vxs with the real module, and
+// compares its standard output with the .out file beside the script. A script's first line may
+// say `# exit N` (default 0) and `# stderr: TEXT` lines say what standard error holds. The real
+// module's scripts save files, so they run in a copy of their folder, outside the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "host_process.h"
+#include "world/temp_folder.h"
 
 namespace vxhost {
 namespace {
@@ -37,28 +40,52 @@ Expectation ExpectationOf(const std::string& script) {
     return expected;
 }
 
-std::vector<std::string> ScriptNames() {
+std::vector<std::string> ScriptNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kScripts)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".vxs") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
-class ScriptFileTest : public testing::TestWithParam<std::string> {};
-
-TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) {
-    const std::filesystem::path script = kScripts / (GetParam() + ".vxs");
+// Runs `script` with `moduleArgs` before its name and compares what it prints with `out`.
+void ExpectScriptOutput(const std::filesystem::path& script, const std::filesystem::path& out,
+                        const std::vector<std::string>& moduleArgs) {
     const Expectation expected = ExpectationOf(ReadFile(script));
-    const HostRun run = RunHost({"script", "--module", FakeModulePath(), script.string()});
-    EXPECT_EQ(run.out, ReadFile(kScripts / (GetParam() + ".out")));
+    std::vector<std::string> args = {"script"};
+    args.insert(args.end(), moduleArgs.begin(), moduleArgs.end());
+    args.push_back(script.string());
+    const HostRun run = RunHost(args);
+    EXPECT_EQ(run.out, ReadFile(out));
     EXPECT_EQ(run.errors, expected.errors);
     EXPECT_EQ(run.status, expected.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+std::string ParamName(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
+class ScriptFileTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) {
+    ExpectScriptOutput(kScripts / (GetParam() + ".vxs"), kScripts / (GetParam() + ".out"),
+                       {"--module", FakeModulePath()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames(kScripts)), ParamName);
+
+const std::filesystem::path kModuleScripts = kScripts / "module";
+
+class ModuleScriptFileTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ModuleScriptFileTest, PrintsWhatItsOutFileSays) {
+    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    const TempFolder copy("vxhost-script");
+    std::filesystem::copy(kModuleScripts, copy.path(), std::filesystem::copy_options::recursive);
+    ExpectScriptOutput(copy.path() / (GetParam() + ".vxs"), kModuleScripts / (GetParam() + ".out"), {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ModuleScriptFileTest, testing::ValuesIn(ScriptNames(kModuleScripts)), ParamName);
 
 }  // namespace
 }  // namespace vxhost
