@@ -18,7 +18,7 @@ namespace {
 
 std::vector<BYTE> EncodeStoredPicture(IPicture* picture) {
     PictureFile file = PictureFileBytes(picture);
-    LittleEndianWriter out;
+    LittleEndianWriter out(1 + file.format.size() + file.bytes.size());
     out.U8(static_cast<BYTE>(file.format.size()));
     out.Bytes(std::span(reinterpret_cast<const BYTE*>(file.format.data()), file.format.size()));
     out.Bytes(file.bytes);

@@ -11,7 +11,7 @@
 class CStreamPropExchange final : public CPropExchange {
 public:
     // Saving: every exchanged property becomes a record, in exchange order.
-    CStreamPropExchange() = default;
+    CStreamPropExchange() { records_.reserve(64); }
     // Loading from the records of a stored set.
     explicit CStreamPropExchange(std::vector<vx::StoredProperty> stored);
 
