@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "datasource/script/data_sources.h"
 #include "form/form.h"
 #include "module/module_library.h"
 #include "script/value_parser.h"
@@ -39,6 +40,7 @@ public:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
     const ModuleLibrary& module() const { return *module_; }
     Form& form() { return *form_; }
+    DataSources& dataSources() { return dataSources_; }
     // Called after every command: lets go of what the command destroyed.
     void EndCommand();
 
@@ -49,6 +51,8 @@ private:
     ValueContext values_;
     std::unique_ptr<ModuleLibrary> module_;
     std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded
+    // After the form: the sources let go of their sinks first, so the controls can go with the form.
+    DataSources dataSources_;
 };
 
 }  // namespace vxhost

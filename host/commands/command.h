@@ -24,6 +24,9 @@ std::span<const Command> PersistenceCommands();
 std::span<const Command> AutomationCommands();
 std::span<const Command> EventCommands();
 std::span<const Command> InspectionCommands();
+std::span<const Command> WindowInspectionCommands();
+std::span<const Command> InputCommands();
+std::span<const Command> PaintingCommands();
 
 // The command of that name from every group, or null.
 const Command* FindCommand(std::string_view name);

@@ -50,7 +50,7 @@ HRESULT Form::New(const std::string& name, const std::string& progId, const Plac
     HRESULT hr = classes_.Create(progId, object);
     if (FAILED(hr)) return hr;
 
-    auto site = vx::MakeCom<ControlSite>(name, out_, nullptr);
+    auto site = vx::MakeCom<ControlSite>(name, out_, window_.handle());
     const auto ole = object.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
     if (FAILED(hr = ole->SetClientSite(site.Get()))) return hr;

@@ -1,4 +1,5 @@
-// The form: the named controls a script creates, each in its own site.
+// The form: its window and the named controls a script creates, each in its own site and
+// active in place with a window of its own.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "form/form_window.h"
 #include "form/hosted_control.h"
 #include "module/class_loader.h"
 
@@ -42,9 +44,11 @@ public:
     // (a control may be destroyed from inside one of its own events).
     void Destroy(const std::string& name);
     void ReleaseDestroyed() { destroyed_.clear(); }
+    FormWindow& window() { return window_; }
 
 private:
     std::ostream& out_;
+    FormWindow window_;    // the controls' windows are its children: it goes last
     ClassLoader classes_;  // declared first: modules outlive the controls they made
     std::map<std::string, std::unique_ptr<HostedControl>> controls_;
     std::vector<std::unique_ptr<HostedControl>> destroyed_;

@@ -1,8 +1,9 @@
 // Runs vxhost on every tests/host/scripts/*.vxs, with the fake control module registered in
-// place of the real one, and on every tests/host/scripts/module/*.vxs with the real module, and
-// compares its standard output with the .out file beside the script. A script's first line may
-// say `# exit N` (default 0) and `# stderr: TEXT` lines say what standard error holds. The real
-// module's scripts save files, so they run in a copy of their folder, outside the source tree.
+// place of the real one, and on every tests/host/module_scripts/*.vxs with the real module
+// built beside vxhost, and compares its standard output with the .out file beside it. A
+// script's first line may say `# exit N` (default 0) and `# stderr: TEXT` lines say what
+// standard error holds. The real module's scripts run in a copy of their folder, so the sets
+// they save stay out of the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace vxhost {
 namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(VX_SOURCE_DIR) / "tests/host/scripts";
+const std::filesystem::path kModuleScripts = std::filesystem::path(VX_SOURCE_DIR) / "tests/host/module_scripts";
+const std::filesystem::path kRealModule = std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,43 +52,35 @@ std::vector<std::string> ScriptNames(const std::filesystem::path& folder) {
     return names;
 }
 
-// Runs `script` with `moduleArgs` before its name and compares what it prints with `out`.
-void ExpectScriptOutput(const std::filesystem::path& script, const std::filesystem::path& out,
-                        const std::vector<std::string>& moduleArgs) {
+// Runs `folder`'s script `name`, which sits in `runIn` (the folder or a copy of it).
+void ExpectOutFile(const std::filesystem::path& folder, const std::string& name, const std::string& module,
+                   const std::filesystem::path& runIn) {
+    const std::filesystem::path script = runIn / (name + ".vxs");
     const Expectation expected = ExpectationOf(ReadFile(script));
-    std::vector<std::string> args = {"script"};
-    args.insert(args.end(), moduleArgs.begin(), moduleArgs.end());
-    args.push_back(script.string());
-    const HostRun run = RunHost(args);
-    EXPECT_EQ(run.out, ReadFile(out));
+    const HostRun run = RunHost({"script", "--module", module, script.string()});
+    EXPECT_EQ(run.out, ReadFile(folder / (name + ".out")));
     EXPECT_EQ(run.errors, expected.errors);
     EXPECT_EQ(run.status, expected.status);
 }
 
-std::string ParamName(const testing::TestParamInfo<std::string>& info) { return info.param; }
-
 class ScriptFileTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) {
-    ExpectScriptOutput(kScripts / (GetParam() + ".vxs"), kScripts / (GetParam() + ".out"),
-                       {"--module", FakeModulePath()});
-}
+TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) { ExpectOutFile(kScripts, GetParam(), FakeModulePath(), kScripts); }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames(kScripts)), ParamName);
-
-const std::filesystem::path kModuleScripts = kScripts / "module";
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames(kScripts)),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 class ModuleScriptFileTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(ModuleScriptFileTest, PrintsWhatItsOutFileSays) {
-    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
-        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
-    const TempFolder copy("vxhost-script");
+TEST_P(ModuleScriptFileTest, PrintsWhatItsOutFileSaysWithTheRealModule) {
+    if (!std::filesystem::exists(kRealModule)) GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    const TempFolder copy("vxhost-scripts");
     std::filesystem::copy(kModuleScripts, copy.path(), std::filesystem::copy_options::recursive);
-    ExpectScriptOutput(copy.path() / (GetParam() + ".vxs"), kModuleScripts / (GetParam() + ".out"), {});
+    ExpectOutFile(kModuleScripts, GetParam(), kRealModule.string(), copy.path());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ModuleScriptFileTest, testing::ValuesIn(ScriptNames(kModuleScripts)), ParamName);
+INSTANTIATE_TEST_SUITE_P(ModuleScripts, ModuleScriptFileTest, testing::ValuesIn(ScriptNames(kModuleScripts)),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace vxhost
