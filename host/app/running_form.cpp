@@ -92,7 +92,7 @@ bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostr
         return persist ? persist->Load(bag.Get(), nullptr) : E_NOINTERFACE;
     };
     // The size stored with the control stands unless the file asks for another.
-    const HRESULT hr = form_->Create(item.item.name, item.item.className, Placement{std::nullopt, item.item.at}, load);
+    const HRESULT hr = form_->New(item.item.name, item.item.className, Placement{std::nullopt, item.item.at}, load);
     if (FAILED(hr)) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));

@@ -20,6 +20,7 @@ struct Command {
 std::span<const Command> WorldCommands();
 std::span<const Command> ModuleRegistryCommands();
 std::span<const Command> ControlCommands();
+std::span<const Command> PersistenceCommands();
 std::span<const Command> AutomationCommands();
 std::span<const Command> EventCommands();
 std::span<const Command> InspectionCommands();

@@ -4,9 +4,9 @@
 namespace vxhost {
 
 const Command* FindCommand(std::string_view name) {
-    for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), AutomationCommands(), EventCommands(),
-                             InspectionCommands(), WindowInspectionCommands(), InputCommands(), PaintingCommands(),
-                             DataCommands()}) {
+    for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), PersistenceCommands(),
+                             AutomationCommands(), EventCommands(), InspectionCommands(), WindowInspectionCommands(),
+                             InputCommands(), PaintingCommands(), DataCommands()}) {
         for (const Command& command : group) {
             if (command.name == name) return &command;
         }

@@ -43,12 +43,8 @@ void Form::Destroy(const std::string& name) {
     destroyed_.push_back(std::move(control));
 }
 
-HRESULT Form::New(const std::string& name, const std::string& progId, const Placement& placement) {
-    return Create(name, progId, placement, InitialiseNew);
-}
-
-HRESULT Form::Create(const std::string& name, const std::string& progId, const Placement& placement,
-                     const Initialiser& initialise) {
+HRESULT Form::New(const std::string& name, const std::string& progId, const Placement& placement,
+                  const Initialise& initialise) {
     Destroy(name);
     ComPtr<IUnknown> object;
     HRESULT hr = classes_.Create(progId, object);
@@ -58,7 +54,7 @@ HRESULT Form::Create(const std::string& name, const std::string& progId, const P
     const auto ole = object.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
     if (FAILED(hr = ole->SetClientSite(site.Get()))) return hr;
-    if (FAILED(hr = initialise(object.Get()))) {
+    if (FAILED(hr = initialise ? initialise(object.Get()) : InitialiseNew(object.Get()))) {
         ole->SetClientSite(nullptr);
         return hr;
     }

@@ -23,20 +23,19 @@ struct Placement {
 
 class Form {
 public:
-    // Gives a new control its first property values: initialises it as new, or loads it.
-    using Initialiser = std::function<HRESULT(IUnknown* object)>;
-
     explicit Form(std::ostream& out);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     ~Form();
 
-    // Creates, sites, initialises, sizes and activates a control of class `progId`. On failure
-    // the name holds no control and the failure is returned.
-    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement);
-    // The same, with the first values from `initialise` in place of a new control's.
-    HRESULT Create(const std::string& name, const std::string& progId, const Placement& placement,
-                   const Initialiser& initialise);
+    // Gives a sited control its properties: loads them from a saved set, for example.
+    using Initialise = std::function<HRESULT(IUnknown* object)>;
+
+    // Creates, sites, initialises (as a new control, or by `initialise` when given), sizes and
+    // activates a control of class `progId`. On failure the name holds no control and the
+    // failure is returned.
+    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement,
+                const Initialise& initialise = {});
     // The control of that name, or null when the name holds none.
     HostedControl* Find(const std::string& name);
     // Every control on the form, in the order of their names.

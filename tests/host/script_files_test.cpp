@@ -2,7 +2,8 @@
 // place of the real one, and on every tests/host/module_scripts/*.vxs with the real module
 // built beside vxhost, and compares its standard output with the .out file beside it. A
 // script's first line may say `# exit N` (default 0) and `# stderr: TEXT` lines say what
-// standard error holds.
+// standard error holds. The real module's scripts run in a copy of their folder, so the sets
+// they save stay out of the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "host_process.h"
+#include "world/temp_folder.h"
 
 namespace vxhost {
 namespace {
@@ -50,8 +52,10 @@ std::vector<std::string> ScriptNames(const std::filesystem::path& folder) {
     return names;
 }
 
-void ExpectOutFile(const std::filesystem::path& folder, const std::string& name, const std::string& module) {
-    const std::filesystem::path script = folder / (name + ".vxs");
+// Runs `folder`'s script `name`, which sits in `runIn` (the folder or a copy of it).
+void ExpectOutFile(const std::filesystem::path& folder, const std::string& name, const std::string& module,
+                   const std::filesystem::path& runIn) {
+    const std::filesystem::path script = runIn / (name + ".vxs");
     const Expectation expected = ExpectationOf(ReadFile(script));
     const HostRun run = RunHost({"script", "--module", module, script.string()});
     EXPECT_EQ(run.out, ReadFile(folder / (name + ".out")));
@@ -61,7 +65,7 @@ void ExpectOutFile(const std::filesystem::path& folder, const std::string& name,
 
 class ScriptFileTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) { ExpectOutFile(kScripts, GetParam(), FakeModulePath()); }
+TEST_P(ScriptFileTest, PrintsWhatItsOutFileSays) { ExpectOutFile(kScripts, GetParam(), FakeModulePath(), kScripts); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFileTest, testing::ValuesIn(ScriptNames(kScripts)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
@@ -70,7 +74,9 @@ class ModuleScriptFileTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ModuleScriptFileTest, PrintsWhatItsOutFileSaysWithTheRealModule) {
     if (!std::filesystem::exists(kRealModule)) GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
-    ExpectOutFile(kModuleScripts, GetParam(), kRealModule.string());
+    const TempFolder copy("vxhost-scripts");
+    std::filesystem::copy(kModuleScripts, copy.path(), std::filesystem::copy_options::recursive);
+    ExpectOutFile(kModuleScripts, GetParam(), kRealModule.string(), copy.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleScripts, ModuleScriptFileTest, testing::ValuesIn(ScriptNames(kModuleScripts)),
