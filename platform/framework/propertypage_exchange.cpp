@@ -2,20 +2,14 @@
 
 #include "com/bstr.h"
 #include "com/variant_value.h"
+#include "framework/dispatch_property.h"
 #include "framework/olepropertypage.h"
-#include "window/message_box.h"
 
 namespace {
 
 using Kind = COlePropertyPage::FieldKind;
 
 COlePropertyPage* PageOf(CDataExchange* dx) { return dynamic_cast<COlePropertyPage*>(dx->m_pDlgWnd); }
-
-HRESULT DispIdOf(IDispatch* object, const std::string& property, DISPID* id) {
-    std::u16string name = WidenAnsi(property);
-    LPOLESTR names[] = {name.data()};
-    return object->GetIDsOfNames(IID_NULL, names, 1, 0, id);
-}
 
 VARTYPE TypeOf(Kind kind) {
     switch (kind) {
@@ -30,11 +24,7 @@ VARTYPE TypeOf(Kind kind) {
 bool ReadProperty(COlePropertyPage* page, const std::string& property, Kind kind, vx::Variant& value) {
     ULONG count = 0;
     IDispatch* const* objects = page->GetObjectArray(&count);
-    DISPID id = 0;
-    if (count == 0 || FAILED(DispIdOf(objects[0], property, &id))) return false;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    if (FAILED(objects[0]->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, value.Put(), nullptr, nullptr)))
-        return false;
+    if (count == 0 || FAILED(vx::GetPropertyByName(objects[0], property, value))) return false;
     return SUCCEEDED(value.ChangeType(TypeOf(kind)));
 }
 
@@ -69,20 +59,6 @@ void Exchange(CDataExchange* dx, int id, void* member, LPCSTR property, Kind kin
     if (ReadProperty(page, property, kind, value)) Store(*value.Get(), kind, member);
 }
 
-void Assign(HWND owner, IDispatch* object, const std::string& property, vx::Variant value) {
-    DISPID id = 0;
-    if (FAILED(DispIdOf(object, property, &id))) return;
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{value.Get(), &named, 1, 1};
-    EXCEPINFO error{};
-    const HRESULT hr = object->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, &error, nullptr);
-    if (hr == DISP_E_EXCEPTION && error.bstrDescription)
-        MessageBoxA(owner, NarrowAnsi(error.bstrDescription).c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
-    SysFreeString(error.bstrSource);
-    SysFreeString(error.bstrDescription);
-    SysFreeString(error.bstrHelpFile);
-}
-
 }  // namespace
 
 void DDP_Text(CDataExchange* dx, int id, int& member, LPCSTR property) { Exchange(dx, id, &member, property, Kind::integer); }
@@ -104,7 +80,7 @@ void DDP_PostProcessing(CDataExchange* dx) {
     const auto pending = std::move(page->PendingProperties());
     page->PendingProperties().clear();
     for (const auto& property : pending) {
-        for (ULONG i = 0; i < count; ++i) Assign(page->GetSafeHwnd(), objects[i], property.name, ValueOf(property));
+        for (ULONG i = 0; i < count; ++i) vx::PutPropertyByName(page->GetSafeHwnd(), objects[i], property.name, ValueOf(property));
         page->SetControlStatus(property.controlId, FALSE);
     }
 }
