@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "window/window.h"
 
 // Dialog styles.
 inline constexpr DWORD DS_SETFONT = 0x00000040;
