@@ -164,6 +164,11 @@ LRESULT COlePropertyPage::HandleShowWindow(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+LRESULT COlePropertyPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    AFX_MANAGE_STATE(m_pModuleState);
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
 BOOL COlePropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     const WORD code = HIWORD(wParam);
     const UINT id = LOWORD(wParam);

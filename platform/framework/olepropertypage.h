@@ -61,6 +61,8 @@ protected:
     virtual void OnShowWindow(BOOL show, UINT status);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Every message is handled under the page's module state (its resources, its help file).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A page neither ends on Enter nor on Escape: the frame has the OK and Cancel buttons.
     void OnOK() override {}
     void OnCancel() override {}

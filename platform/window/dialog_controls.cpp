@@ -74,6 +74,16 @@ void RegisterDialogControlClasses() {
     }
 }
 
+DialogControlKind KindOfDialogControl(HWND window) {
+    if (!IsWindow(window)) return DialogControlKind::none;
+    if (HasProc(window, StaticProc)) return DialogControlKind::text;
+    if (HasProc(window, EditProc)) return DialogControlKind::edit;
+    if (HasProc(window, ComboBoxProc)) return DialogControlKind::dropList;
+    if (!HasProc(window, ButtonProc)) return DialogControlKind::none;
+    const DWORD type = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ? DialogControlKind::checkBox : DialogControlKind::pushButton;
+}
+
 BOOL UserTypes(HWND edit, std::string_view text) {
     if (!TakesInput(edit) || !HasProc(edit, EditProc) || ControlState(edit).readOnly) return FALSE;
     const std::string copy(text);

@@ -75,6 +75,10 @@ namespace vx {
 // Registers the classes "STATIC", "EDIT", "BUTTON" and "COMBOBOX" unless they exist.
 void RegisterDialogControlClasses();
 
+// Which predefined control a window is; `none` for any other window.
+enum class DialogControlKind { none, text, edit, pushButton, checkBox, dropList };
+[[nodiscard]] DialogControlKind KindOfDialogControl(HWND window);
+
 // What a user does with a control; each notifies the parent as the real input would. TRUE when
 // the control took it (an enabled control of the right kind; a position within the list).
 BOOL UserTypes(HWND edit, std::string_view text);
