@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "designtime/design_surface.h"
 #include "form/form.h"
 #include "module/module_library.h"
 #include "script/value_parser.h"
@@ -39,6 +40,7 @@ public:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
     const ModuleLibrary& module() const { return *module_; }
     Form& form() { return *form_; }
+    DesignSurface& design() { return design_; }
     // Called after every command: lets go of what the command destroyed.
     void EndCommand();
 
@@ -49,6 +51,7 @@ private:
     ValueContext values_;
     std::unique_ptr<ModuleLibrary> module_;
     std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded
+    DesignSurface design_;        // after the form: an open frame lets go of its controls first
 };
 
 }  // namespace vxhost

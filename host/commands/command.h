@@ -23,6 +23,7 @@ std::span<const Command> ControlCommands();
 std::span<const Command> AutomationCommands();
 std::span<const Command> EventCommands();
 std::span<const Command> InspectionCommands();
+std::span<const Command> DesignTimeCommands();
 
 // The command of that name from every group, or null.
 const Command* FindCommand(std::string_view name);

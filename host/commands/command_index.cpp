@@ -4,7 +4,7 @@ namespace vxhost {
 
 const Command* FindCommand(std::string_view name) {
     for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), AutomationCommands(), EventCommands(),
-                             InspectionCommands()}) {
+                             InspectionCommands(), DesignTimeCommands()}) {
         for (const Command& command : group) {
             if (command.name == name) return &command;
         }
