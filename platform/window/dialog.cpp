@@ -50,8 +50,10 @@ struct DialogManager {
     std::vector<HWND> modal;
     vx::ModalDialogObserver observer;
 
+    // Never destroyed: dialogs still open at exit must not free their fonts after the GDI's
+    // own tables are gone.
     static DialogManager& Instance() {
-        static DialogManager manager;
+        static DialogManager& manager = *new DialogManager;
         return manager;
     }
     DialogData* Find(HWND dialog) {

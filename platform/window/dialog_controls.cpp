@@ -13,8 +13,9 @@
 namespace vx {
 namespace {
 
+// Never destroyed, for the same reason as the dialogs' table: icons outliving the GDI at exit.
 std::map<HWND, DialogControlState>& States() {
-    static std::map<HWND, DialogControlState> states;
+    static auto& states = *new std::map<HWND, DialogControlState>;
     return states;
 }
 
