@@ -67,7 +67,8 @@ HRESULT PutPropertyByName(HWND owner, IDispatch* object, const std::string& name
 std::vector<std::string> PropertiesOfType(IDispatch* object, std::string_view typeName) {
     std::vector<std::string> names;
     ComPtr<ITypeInfo> info;
-    if (!object || FAILED(object->GetTypeInfo(0, 0, info.Put())) || !info) return names;
+    // In the frame's locale, US English, which its page sites report.
+    if (!object || FAILED(object->GetTypeInfo(0, 0x0409, info.Put())) || !info) return names;
     TYPEATTR* attr = nullptr;
     if (FAILED(info->GetTypeAttr(&attr))) return names;
     for (UINT i = 0; i < attr->cVars; ++i) {

@@ -1,10 +1,12 @@
 #include "designtime_fixture.h"
 
 #include "com/invoke.h"
+#include "framework/stock_pages.h"
 #include "VXCmdLib.h"
 #include "ole/object.h"
 #include "ole/persist.h"
 #include "system/help.h"
+#include "system/registry.h"
 #include "window/dialog.h"
 #include "window/dialog_controls.h"
 #include "window/message.h"
@@ -14,6 +16,8 @@
 namespace vxtest {
 
 PageTest::PageTest() {
+    vx::SetRegistryFile(registryFolder.path() / "registry.ini");
+    EXPECT_EQ(module.RegisterServer(), S_OK);
     vx::SetMessageBoxObserver([this](const std::string& text, const std::string&, UINT) {
         messages.push_back(text);
         return IDOK;
@@ -37,6 +41,7 @@ PageTest::~PageTest() {
     vx::SetModalDialogObserver({});
     vx::SetMessageBoxObserver({});
     vx::ResetWindows();
+    vx::SetRegistryFile({});
 }
 
 CVXCmdCtrl* PageTest::AddButton(int width, int height) {
@@ -55,13 +60,14 @@ CVXCmdCtrl* PageTest::AddButton(int width, int height) {
     return button;
 }
 
-void PageTest::OpenPage() {
+void PageTest::OpenPage(std::vector<CLSID> stock) {
     std::vector<ComPtr<IUnknown>> objects;
     for (CVXCmdCtrl* button : buttons_) objects.emplace_back(button->GetControllingUnknown());
     ComPtr<IClassFactory> factory;
     ASSERT_EQ(module.GetClassObject(VXCmdLib::CLSID_VXCmdPropPage, IID_IClassFactory, factory.PutVoid()), S_OK);
     std::vector<ComPtr<IPropertyPage>> pages(1);
     ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::kIID, pages[0].PutVoid()), S_OK);
+    for (const CLSID& clsid : stock) pages.push_back(vx::CreateStockPropertyPage(clsid));
     frame = std::make_unique<vx::PropertyFrame>("Button1", std::move(objects), std::move(pages));
     ASSERT_TRUE(frame->Open(nullptr));
     ASSERT_NE(frame->PageWindow(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "designtime/proppage_ids.h"
 #include "designtime_fixture.h"
+#include "ole/browsing.h"
 #include "system/help.h"
 #include "system/paths.h"
 
@@ -195,6 +196,32 @@ TEST_F(PageTest, ShowingThePageAgainReplacesUnappliedEditsWithTheButtonsValues) 
     ShowWindow(frame->PageWindow(), SW_SHOW);
     EXPECT_EQ(Text(page::Caption), "Button1");  // the caption a new button takes from its name
     EXPECT_EQ(Text(page::BackColor), "65280");
+}
+
+TEST_F(PageTest, AColourAppliedOnTheStockColourPageShowsInTheHiddenFieldAndIsSavedAsDefault) {
+    constexpr int kPropertyList = 201;
+    constexpr int kColorEdit = 202;
+    CVXCmdCtrl* button = AddButton();
+    OpenPage({CLSID_CColorPropPage});
+    ASSERT_EQ(frame->PageCount(), 2u);
+    EXPECT_EQ(frame->PageTitle(1), "Color");
+    ASSERT_TRUE(frame->SelectPage(1));
+    const std::vector<std::string> colours = Entries(kPropertyList);
+    const auto back = std::find(colours.begin(), colours.end(), "BackColor");
+    ASSERT_NE(back, colours.end());
+    EXPECT_EQ(colours.size(), 7u);  // the button's seven OLE_COLOR properties
+    Pick(kPropertyList, static_cast<int>(back - colours.begin()));
+    EXPECT_EQ(Text(kColorEdit), "0x8000000F");
+    Type(kColorEdit, "0x000000FF");
+    EXPECT_TRUE(frame->ApplyEnabled());
+    ASSERT_EQ(frame->Apply(), S_OK);
+    EXPECT_EQ(Get(button, "BackColor").Get()->lVal, 0xFF);
+
+    ASSERT_TRUE(frame->SelectPage(0));
+    EXPECT_EQ(Text(page::BackColor), "255");
+    Click(page::SaveAsDefault);
+    const auto lines = IniLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "BackColor=255"), lines.end());
 }
 
 TEST_F(PageTest, HelpOpensTheModuleHelpFileAtContext4001AndAboutOpensTheAboutBox) {
