@@ -34,16 +34,10 @@ CVXCmdCtrl::CVXCmdCtrl() {
 }
 
 CVXCmdCtrl::~CVXCmdCtrl() {
+    pToolTipWnd.reset();
     varBookmark.Clear();
     if (IUnknown* source = std::exchange(pDataSource, nullptr)) source->Release();
     DisconnectNotifications();
-}
-
-void CVXCmdCtrl::DisconnectNotifications() {
-    if (pConnPoint && dwAdviseCookie != 0) pConnPoint->Unadvise(dwAdviseCookie);
-    dwAdviseCookie = 0;
-    pConnPoint.Reset();
-    pConnPointContainer.Reset();
 }
 
 void CVXCmdCtrl::GetClassID(CLSID* clsid) { *clsid = VXCmdLib::CLSID_VXCmdBtn; }

@@ -6,6 +6,7 @@
 // directly, the way the design describes them as parts of one class.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "com/connection.h"
@@ -13,6 +14,9 @@
 #include "framework/cdc.h"
 #include "framework/olecontrol.h"
 #include "framework/pictholder.h"
+#include "interaction/owned_accelerator.h"
+#include "interaction/tip_window.h"
+#include "ole/cursor.h"
 #include "ole/inspect.h"
 
 namespace render {
@@ -25,6 +29,26 @@ public:
     ~CVXCmdCtrl() override;
 
     // --- State, in declaration order ----------------------------------------------------
+    // The INotifyDBEvents interface part: the bound cursor's sink. It has no identity of its
+    // own; QueryInterface, AddRef and Release are the control's (databinding/notify_sink.cpp).
+    class XNotifyDBEvents final : public INotifyDBEvents {
+    public:
+        explicit XNotifyDBEvents(CVXCmdCtrl* control) : control_(control) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+
+    private:
+        CVXCmdCtrl& Control() { return *control_; }
+        CVXCmdCtrl* control_;
+    } m_xNotifyDBEvents{this};
     // The data source's INotifyDBEvents connection while connected.
     ComPtr<IConnectionPoint> pConnPoint;
     ComPtr<IConnectionPointContainer> pConnPointContainer;
@@ -67,6 +91,8 @@ public:
     // One counted reference; a raw pointer because the dispatch layer stores it (DataSource).
     IUnknown* pDataSource = nullptr;
     SHORT nHoverState = 0;  // 0 idle, 1 tooltip delay running, 2 tooltip shown
+    std::unique_ptr<CVXTipWnd> pToolTipWnd;  // the tooltip window while shown
+    interaction::OwnedAccelerator accelMnemonic;  // the table last given to the container
     // The image of the derived disabled picture while picDisabled shows it; its picture object
     // does not own it. Empty for a derived picture that came in with a loaded property set,
     // whose picture object owns its own image.
@@ -161,6 +187,8 @@ public:
     void OnDraw(CDC* pdc, const RECT& rcBounds, const RECT& rcInvalid) override;
     void OnDrawMetafile(CDC* pdc, const RECT& rcBounds) override;
     BOOL OnEraseBkgnd(CDC* pdc);
+    void OnPaletteChanged(CWnd* focusWindow);
+    BOOL OnQueryNewPalette();
     // Copies the bitmap selected into `src` into `dest` as one DIB at rc's top-left corner,
     // scaled to rc when `stretch` is true.
     void CopyBitmapAsDIB(CDC* dest, CDC* src, const RECT& rc, BOOL stretch);
@@ -188,11 +216,70 @@ public:
     void PerformClick();
     void OnClick(USHORT button) override;
 
+    // --- Input (interaction/) -------------------------------------------------------------
+    // The press step of a left-button press or double click.
+    void BeginPress();
+    // The stock press and release bookkeeping (focus, capture, held buttons, MouseDown,
+    // OnClick, MouseUp); false when an event handler destroyed the window meanwhile.
+    bool StockButtonDown(USHORT button, POINT point);
+    bool StockButtonUp(USHORT button, POINT point);
+    // 1 Shift, 2 Ctrl, 4 Alt, as the message being handled has them.
+    SHORT ShiftState();
+    // Closes the tooltip or stops its delay, and gives up the capture.
+    void HideTip();
+    // Opens the tooltip when the pointer is still over the button.
+    void ShowTip();
+    // Shows the pointer MousePointer asks for at once (after an assignment).
+    void RefreshPointer();
+
+    void OnLButtonDblClk(UINT flags, POINT point);
+    void OnLButtonDown(UINT flags, POINT point);
+    void OnLButtonUp(UINT flags, POINT point);
+    void OnMouseMove(UINT flags, POINT point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnKillFocus(CWnd* newWindow);
+    void OnSetFocus(CWnd* oldWindow);
+    int OnCreate(LPCREATESTRUCTA create);
+    void OnTimer(UINT_PTR id);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnSysColorChange();
+    void OnCancelMode();
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnMButtonDown(UINT flags, POINT point);
+    void OnRButtonDown(UINT flags, POINT point);
+    void OnMButtonUp(UINT flags, POINT point);
+    void OnRButtonUp(UINT flags, POINT point);
+    void OnMButtonDblClk(UINT flags, POINT point);
+    void OnRButtonDblClk(UINT flags, POINT point);
+    void OnWindowPosChanged(WINDOWPOS* position);
+
     // --- Events (automation/events.cpp) ---------------------------------------------------
     void FireQueryMethod(SHORT* cancel);
 
     // --- Data binding (databinding/) ------------------------------------------------------
+    // Set while any button of the process recomputes availability: a notification reaching
+    // any button meanwhile is dropped instead of handled re-entrantly.
+    static inline BOOL bAvailabilityBusy = FALSE;
+
+    // Registers the sink with the current data source (after dropping any earlier registration).
+    void ConnectNotifications();
+    // Recomputes bCanMove and bEnableAllowed for the DataMethod and applies the enable model.
+    void UpdateEnableAllowed();
+    // Runs the DataMethod's action on the cursor; failures go to ReportDataError.
     void PerformRecordAction();
+    // Fires the stock Error event with the HRESULT's code and the message the error table gives.
+    void ReportDataError(HRESULT hr);
+
+    // The sink's handlers, in interface order; only DidEvent acts, none vetoes anything.
+    virtual HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
+    virtual HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons);
 
     // --- What the control reports to its container (control/control.cpp) -----------------
     void GetClassID(CLSID* clsid) override;
@@ -219,11 +306,17 @@ public:
     const vx::DispatchTable& GetDispatchMap() const override;
 
 protected:
+    // Adds the INotifyDBEvents part and the inspection part to the control's identity.
     std::span<const InterfaceMapEntry> GetInterfaceMap() const override;
     void DoPropExchange(CPropExchange* px) override;
     BOOL OnSetExtent(const SIZEL* size) override;
     void OnTextChanged() override;
     void OnFontChanged() override;
+    const vx::MessageMap* GetMessageMap() const override;
+    DWORD GetStockEventMask() const override;
+    void OnGetControlInfo(CONTROLINFO* info) override;
+    void OnMnemonic(const MSG* msg) override;
+    void OnAmbientPropertyChange(DISPID id) override;
 
 private:
     // The steps of OnDraw around the caption stage (render/paint.cpp).
@@ -249,6 +342,21 @@ private:
     void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).
     void DisconnectNotifications();
+
+    // Input helpers (interaction/).
+    // RecalcLayout, then a repaint of the whole control with erase.
+    void Redraw();
+    // The UI is dead or the button disabled: mouse input neither presses nor clicks.
+    bool InputRefused();
+    [[nodiscard]] bool InsideClient(POINT point) const;
+    // ButtonState down and tracking, as a press begins (a down toggle keeps its face).
+    void PressFace();
+    void FinishPendingUIActivation();
+    void OtherButtonDown(USHORT button, int virtualKey, POINT point);
+    void OtherButtonUp(USHORT button, POINT point);
+    bool OtherButtonDblClk(USHORT button, POINT point);
+    void HoverStep(POINT point);
+    void ResetPointerOnce();
 
     // The internal state for test containers (control/inspection.cpp).
     struct InspectPart final : IVxControlInspect {

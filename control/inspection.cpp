@@ -1,14 +1,5 @@
-// The interfaces the button adds to its identity, and the internal state it shows test
-// containers.
+// The internal state the button shows test containers.
 #include "control/control.h"
-
-std::span<const COleControl::InterfaceMapEntry> CVXCmdCtrl::GetInterfaceMap() const {
-    static const InterfaceMapEntry entries[] = {
-        {&IVxControlInspect::kIID,
-         [](COleControl* self) -> IUnknown* { return &static_cast<CVXCmdCtrl*>(self)->m_xInspect; }},
-    };
-    return entries;
-}
 
 HRESULT CVXCmdCtrl::InspectPart::GetState(VXCONTROLSTATE* state) {
     if (!state) return E_POINTER;

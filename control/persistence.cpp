@@ -1,10 +1,21 @@
 // The persisted property set: names, order, types and defaults of every saved property. The
 // platform runs this one routine to reset, load and save.
 #include "control/control.h"
+#include "framework/archive_exception.h"
 
 namespace {
 
 constexpr DWORD kVersion41 = 0x00040001;
+
+// One picture in a guarded step: stored data that cannot be read leaves an empty picture and
+// the exchange goes on with the next one.
+void ExchangePictureGuarded(CPropExchange* px, LPCSTR name, CPictureHolder& picture) {
+    try {
+        PX_Picture(px, name, picture);
+    } catch (const CArchiveException&) {
+        picture.CreateEmpty();
+    }
+}
 
 }  // namespace
 
@@ -13,6 +24,7 @@ void CVXCmdCtrl::DoPropExchange(CPropExchange* px) {
     COleControl::DoPropExchange(px);
 
     if (IsConvertingVBX()) {
+        PX_VBXFontConvert(px, InternalGetFont());
         // The 16-bit control kept Border and RoundedCorners; an absent one counts as true.
         BOOL border = TRUE;
         BOOL rounded = TRUE;
@@ -58,10 +70,14 @@ void CVXCmdCtrl::DoPropExchange(CPropExchange* px) {
     PX_Long(px, "rText.bottom", rText.bottom);
     PX_String(px, "ToolTip", strToolTip, std::string());
     PX_Short(px, "MousePointer", nMousePointer, 0);
-    PX_Picture(px, "MouseIcon", picMouseIcon);
-    PX_Picture(px, "Picture", picPicture);
-    PX_Picture(px, "PictureDisabled", picDisabled);
-    PX_Picture(px, "PictureDown", picDown);
+    ExchangePictureGuarded(px, "MouseIcon", picMouseIcon);
+    ExchangePictureGuarded(px, "Picture", picPicture);
+    // A loaded PictureDisabled counts as derived when OwnPicDisabled says so, but its picture
+    // object owns its own image; an image this control derived earlier is no longer shown.
+    const IPicture* shownBefore = picDisabled.m_pPict;
+    ExchangePictureGuarded(px, "PictureDisabled", picDisabled);
+    if (picDisabled.m_pPict != shownBefore) bmpOwnDisabled.DeleteObject();
+    ExchangePictureGuarded(px, "PictureDown", picDown);
 
     if (px->IsLoading()) {
         bEnableAllowed = TRUE;

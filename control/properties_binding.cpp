@@ -31,17 +31,6 @@ void CVXCmdCtrl::SetEnabled(BOOL enabled) {
     }
 }
 
-void CVXCmdCtrl::ApplyEnableModel() {
-    if (bEnabled && !bEnableAllowed) {
-        // The user's choice survives the period in which the data method forbids enabling.
-        const BOOL requested = bEnableRequested;
-        SetEnabled(FALSE);
-        bEnableRequested = requested;
-    } else if (!bEnabled && bEnableRequested && bEnableAllowed) {
-        SetEnabled(TRUE);
-    }
-}
-
 SHORT CVXCmdCtrl::GetDataMethod() { return nDataMethod; }
 
 void CVXCmdCtrl::SetDataMethod(SHORT method) {
@@ -81,5 +70,3 @@ void CVXCmdCtrl::SetBookmark(const VARIANT& bookmark) {
     SetModifiedFlag(TRUE);
     BoundPropertyChanged(dispid::Bookmark);
 }
-
-void CVXCmdCtrl::OnDataSourceChanged() { SetModifiedFlag(TRUE); }

@@ -1,4 +1,5 @@
-// MousePointer and ToolTip: stored values that the pointer and tooltip handling read.
+// MousePointer and ToolTip: stored values that the pointer and tooltip handling read; a new
+// pointer shows at once, a new tip at the next hover.
 #include "VXCmdLib.h"
 #include "control/control.h"
 #include "control/property_errors.h"
@@ -12,6 +13,7 @@ void CVXCmdCtrl::SetMousePointer(SHORT pointer) {
     if (!standard && pointer != VXCmdLib::MousePointerC::VX_CUSTOM)
         ThrowPropertyError(*this, PropertyError::MousePointer);
     nMousePointer = pointer;
+    RefreshPointer();
     SetModifiedFlag(TRUE);
     BoundPropertyChanged(dispid::MousePointer);
 }
@@ -20,6 +22,7 @@ BSTR CVXCmdCtrl::GetToolTip() { return SysAllocStringFromAnsi(strToolTip); }
 
 void CVXCmdCtrl::SetToolTip(LPCSTR text) {
     strToolTip = text ? text : "";
+    if (nHoverState != 0) HideTip();
     SetModifiedFlag(TRUE);
     BoundPropertyChanged(dispid::ToolTip);
 }

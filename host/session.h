@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "datasource/script/data_sources.h"
 #include "designtime/design_surface.h"
 #include "form/form.h"
 #include "module/module_library.h"
@@ -40,6 +41,7 @@ public:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
     const ModuleLibrary& module() const { return *module_; }
     Form& form() { return *form_; }
+    DataSources& dataSources() { return dataSources_; }
     DesignSurface& design() { return design_; }
     // Called after every command: lets go of what the command destroyed.
     void EndCommand();
@@ -51,7 +53,9 @@ private:
     ValueContext values_;
     std::unique_ptr<ModuleLibrary> module_;
     std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded
-    DesignSurface design_;        // after the form: an open frame lets go of its controls first
+    // After the form: the sources let go of their sinks first, so the controls can go with the form.
+    DataSources dataSources_;
+    DesignSurface design_;  // last: an open frame lets go of its controls before anything else goes
 };
 
 }  // namespace vxhost

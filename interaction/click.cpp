@@ -14,9 +14,12 @@ void CVXCmdCtrl::PerformClick() {
         return;
     }
     // The user is asked first; a non-zero Cancel stops the click and the record action.
+    // A handler that destroys the control's window ends the click there.
+    const HWND window = m_hWnd;
     SHORT cancel = 0;
     FireQueryMethod(&cancel);
-    if (cancel != 0) return;
+    if (cancel != 0 || m_hWnd != window) return;
     FireClick();
+    if (m_hWnd != window) return;
     PerformRecordAction();
 }

@@ -23,7 +23,8 @@ for fuzzer in build/asan/fuzz/fuzz_*; do
   corpus=fuzz/corpus/$name
   work=$(mktemp -d)
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$work" "$corpus" >"$work.log" 2>&1 \
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$work/" "$work" "$corpus" \
+    >"$work.log" 2>&1 \
     || { cat "$work.log"; exit 1; }
   rm -rf "$work" "$work.log"
 done

@@ -20,9 +20,13 @@ struct Command {
 std::span<const Command> WorldCommands();
 std::span<const Command> ModuleRegistryCommands();
 std::span<const Command> ControlCommands();
+std::span<const Command> PersistenceCommands();
 std::span<const Command> AutomationCommands();
 std::span<const Command> EventCommands();
 std::span<const Command> InspectionCommands();
+std::span<const Command> WindowInspectionCommands();
+std::span<const Command> InputCommands();
+std::span<const Command> PaintingCommands();
 std::span<const Command> DesignTimeCommands();
 
 // The command of that name from every group, or null.

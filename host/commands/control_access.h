@@ -12,4 +12,8 @@ namespace vxhost {
 // required"` and gives null.
 HostedControl* ControlNamed(Session& session, const std::string& name);
 
+// The window of the control of that name; null, with the failure printed, when the name holds
+// no control or the control has no window.
+HWND ControlWindowNamed(Session& session, const std::string& name);
+
 }  // namespace vxhost

@@ -2,6 +2,7 @@
 #include "automation/automation_error.h"
 #include "commands/command.h"
 #include "commands/control_access.h"
+#include "commands/placement_arguments.h"
 #include "ole/control_site.h"
 #include "script/script_error.h"
 
@@ -10,16 +11,7 @@ namespace {
 
 void New(Session& session, Arguments& args) {
     const std::string name = args.Word("NAME");
-    Placement placement;
-    if (!args.AtEnd() && !args.Peek()->IsWord("at")) {
-        const LONG width = args.Integer("W");
-        const LONG height = args.Integer("H");
-        placement.size = SIZE{width, height};
-    }
-    if (args.TakeIf("at")) {
-        placement.at.x = args.Integer("X");
-        placement.at.y = args.Integer("Y");
-    }
+    const Placement placement = TakePlacement(args);
     args.End();
     const HRESULT hr = session.form().New(name, kControlProgId, placement);
     if (FAILED(hr)) PrintAutomationError(session.out(), hr);

@@ -1,9 +1,11 @@
 // Inspection: the control's internal state, read through the inspection interface that a
-// control offers test containers, and its layout boxes.
+// control offers test containers, with the window system's capture and focus, and its layout
+// boxes.
 #include "commands/command.h"
 #include "commands/control_access.h"
 #include "automation/automation_error.h"
 #include "ole/inspect.h"
+#include "window/capture_focus.h"
 
 namespace vxhost {
 namespace {
@@ -26,13 +28,15 @@ void State(Session& session, Arguments& args) {
     const auto state = ReadState(session, *control);
     if (!state) return;
     const auto flag = [](BOOL value) { return value ? 1 : 0; };
-    // Capture and focus are the window system's; the host has no windows yet, so neither is held.
+    // Capture and focus are the window system's: held when the control's own window holds them.
+    HWND window = control->window();
     session.out() << "state " << name << " ButtonState=" << state->buttonState << " Tracking=" << flag(state->tracking)
                   << " Hover=" << state->hoverState << " Enabled=" << flag(state->enabled)
                   << " EnableRequested=" << flag(state->enableRequested)
                   << " EnableAllowed=" << flag(state->enableAllowed) << " CanMove=" << flag(state->canMove)
                   << " OwnPicDisabled=" << flag(state->ownPicDisabled) << " Modified=" << flag(state->modified)
-                  << " Capture=0 Focus=0\n";
+                  << " Capture=" << flag(window && GetCapture() == window)
+                  << " Focus=" << flag(window && GetFocus() == window) << '\n';
 }
 
 void Layout(Session& session, Arguments& args) {

@@ -35,12 +35,13 @@ void SystemColour(Session&, Arguments& args) {
     if (!SetSysColors(1, &index, &colour)) throw ScriptError("no system colour " + std::to_string(index));
 }
 
-void Screen(Session&, Arguments& args) {
+void Screen(Session& session, Arguments& args) {
     const LONG width = args.Integer("W");
     const LONG height = args.Integer("H");
     args.End();
     if (width <= 0 || height <= 0) throw ScriptError("a screen is at least 1 x 1");
     vx::SetScreenSize(width, height);
+    session.form().window().FitScreen();
 }
 
 void WindowsDirectory(Session& session, Arguments& args) {

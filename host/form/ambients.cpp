@@ -1,5 +1,6 @@
 #include "form/ambients.h"
 
+#include "gdi/syscolors.h"
 #include "ole/dispids.h"
 
 namespace vxhost {
@@ -59,6 +60,14 @@ const vx::Variant* Ambients::Find(DISPID id) const {
         if (entry.id == id) return &entry.value;
     }
     return nullptr;
+}
+
+COLORREF Ambients::BackColorRgb() const {
+    const vx::Variant* value = Find(DISPID_AMBIENT_BACKCOLOR);
+    const auto colour = value && value->Type() == VT_I4 ? static_cast<DWORD>(value->Get()->lVal) : 0x8000000Fu;
+    // An OLE colour with the high byte 0x80 names the system colour in its low byte.
+    if ((colour >> 24) == 0x80) return GetSysColor(static_cast<int>(colour & 0xFF));
+    return colour & 0x00FFFFFF;
 }
 
 }  // namespace vxhost

@@ -20,6 +20,8 @@ public:
     // Converts to the ambient's type; false (nothing changed) when the value does not convert.
     bool Set(DISPID id, const vx::Variant& value);
     const vx::Variant* Find(DISPID id) const;
+    // BackColor as the colour it stands for now (0x00BBGGRR), system colours looked up.
+    COLORREF BackColorRgb() const;
 
 private:
     struct Entry {

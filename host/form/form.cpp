@@ -43,17 +43,18 @@ void Form::Destroy(const std::string& name) {
     destroyed_.push_back(std::move(control));
 }
 
-HRESULT Form::New(const std::string& name, const std::string& progId, const Placement& placement) {
+HRESULT Form::New(const std::string& name, const std::string& progId, const Placement& placement,
+                  const Initialise& initialise) {
     Destroy(name);
     ComPtr<IUnknown> object;
     HRESULT hr = classes_.Create(progId, object);
     if (FAILED(hr)) return hr;
 
-    auto site = vx::MakeCom<ControlSite>(name, out_, nullptr);
+    auto site = vx::MakeCom<ControlSite>(name, out_, window_.handle());
     const auto ole = object.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
     if (FAILED(hr = ole->SetClientSite(site.Get()))) return hr;
-    if (FAILED(hr = InitialiseNew(object.Get()))) {
+    if (FAILED(hr = initialise ? initialise(object.Get()) : InitialiseNew(object.Get()))) {
         ole->SetClientSite(nullptr);
         return hr;
     }

@@ -1,6 +1,8 @@
-// The form: the named controls a script creates, each in its own site.
+// The form: its window and the named controls a script creates, each in its own site and
+// active in place with a window of its own.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "form/form_window.h"
 #include "form/hosted_control.h"
 #include "module/class_loader.h"
 
@@ -25,9 +28,14 @@ public:
     Form& operator=(const Form&) = delete;
     ~Form();
 
-    // Creates, sites, initialises, sizes and activates a control of class `progId`. On failure
-    // the name holds no control and the failure is returned.
-    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement);
+    // Gives a sited control its properties: loads them from a saved set, for example.
+    using Initialise = std::function<HRESULT(IUnknown* object)>;
+
+    // Creates, sites, initialises (as a new control, or by `initialise` when given), sizes and
+    // activates a control of class `progId`. On failure the name holds no control and the
+    // failure is returned.
+    HRESULT New(const std::string& name, const std::string& progId, const Placement& placement,
+                const Initialise& initialise = {});
     // The control of that name, or null when the name holds none.
     HostedControl* Find(const std::string& name);
     // Every control on the form, in the order of their names.
@@ -36,9 +44,11 @@ public:
     // (a control may be destroyed from inside one of its own events).
     void Destroy(const std::string& name);
     void ReleaseDestroyed() { destroyed_.clear(); }
+    FormWindow& window() { return window_; }
 
 private:
     std::ostream& out_;
+    FormWindow window_;    // the controls' windows are its children: it goes last
     ClassLoader classes_;  // declared first: modules outlive the controls they made
     std::map<std::string, std::unique_ptr<HostedControl>> controls_;
     std::vector<std::unique_ptr<HostedControl>> destroyed_;

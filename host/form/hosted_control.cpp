@@ -26,6 +26,12 @@ void HostedControl::ConnectEvents(std::ostream& out, std::function<void()> destr
     }
 }
 
+HWND HostedControl::window() const {
+    HWND handle = nullptr;
+    const auto inPlace = object_.As<IOleInPlaceObject>();
+    return inPlace && SUCCEEDED(inPlace->GetWindow(&handle)) ? handle : nullptr;
+}
+
 HRESULT HostedControl::GetSize(SIZE& pixels) const {
     const auto ole = object_.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;

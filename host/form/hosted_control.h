@@ -12,6 +12,7 @@
 #include "com/connection.h"
 #include "form/control_site.h"
 #include "ole/object.h"
+#include "painting/image.h"
 
 namespace vxhost {
 
@@ -28,6 +29,10 @@ public:
     ControlSite& site() const { return *site_; }
     const TypeCatalog& catalog() const { return catalog_; }
     EventHandlers& handlers() { return handlers_; }
+    // The control's own window while it is active in place, else null.
+    HWND window() const;
+    // The image the last `render` made of the control.
+    std::optional<Image>& lastImage() { return lastImage_; }
 
     // Connects the event sink to the control's default source interface; `destroy` runs when
     // an event handler asks for the control to go away.
@@ -48,6 +53,7 @@ private:
     ComPtr<EventSink> sink_;
     ComPtr<IConnectionPoint> point_;
     DWORD cookie_ = 0;
+    std::optional<Image> lastImage_;
 };
 
 }  // namespace vxhost

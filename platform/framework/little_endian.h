@@ -51,6 +51,10 @@ private:
 
 class LittleEndianWriter {
 public:
+    LittleEndianWriter() = default;
+    // Room for `expected` bytes up front.
+    explicit LittleEndianWriter(std::size_t expected) { bytes_.reserve(expected); }
+
     void U8(BYTE value) { bytes_.push_back(value); }
     void U16(WORD value) { Unsigned(value, 2); }
     void U32(DWORD value) { Unsigned(value, 4); }

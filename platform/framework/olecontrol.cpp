@@ -204,16 +204,21 @@ std::string COleControl::AmbientDisplayName() {
     return value;
 }
 
+// Most containers hand OLE colours over as VT_I4, where a system colour (high bit set) is
+// negative and does not convert to VT_UI4; others give VT_UI4, which overflows VT_I4. Either
+// type is taken, as its 32 bits.
 OLE_COLOR COleControl::AmbientBackColor() {
-    OLE_COLOR value = 0x80000005;  // window background
-    GetAmbientProperty(DISPID_AMBIENT_BACKCOLOR, VT_UI4, &value);
-    return value;
+    LONG value = static_cast<LONG>(0x80000005);  // window background
+    if (!GetAmbientProperty(DISPID_AMBIENT_BACKCOLOR, VT_I4, &value))
+        GetAmbientProperty(DISPID_AMBIENT_BACKCOLOR, VT_UI4, &value);
+    return static_cast<OLE_COLOR>(value);
 }
 
 OLE_COLOR COleControl::AmbientForeColor() {
-    OLE_COLOR value = 0x80000008;  // window text
-    GetAmbientProperty(DISPID_AMBIENT_FORECOLOR, VT_UI4, &value);
-    return value;
+    LONG value = static_cast<LONG>(0x80000008);  // window text
+    if (!GetAmbientProperty(DISPID_AMBIENT_FORECOLOR, VT_I4, &value))
+        GetAmbientProperty(DISPID_AMBIENT_FORECOLOR, VT_UI4, &value);
+    return static_cast<OLE_COLOR>(value);
 }
 
 COLORREF COleControl::TranslateColor(OLE_COLOR color, HPALETTE) {

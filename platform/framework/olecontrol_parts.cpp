@@ -7,6 +7,7 @@
 #include "framework/propexchange_bag.h"
 #include "framework/propexchange_stream.h"
 #include "ole/dispids.h"
+#include "system/locale.h"
 #include "system/resources.h"
 #include "typelib/typeinfo.h"
 #include "window/window.h"
@@ -405,7 +406,7 @@ HRESULT COleControl::Parts::ProvideClassInfo::GetClassInfo(ITypeInfo** info) {
     *info = nullptr;
     AFX_MANAGE_STATE(owner->m_pModuleState);
     ComPtr<ITypeLib> library;
-    HRESULT hr = owner->GetTypeLib(0, library.Put());
+    HRESULT hr = owner->GetTypeLib(GetUserDefaultLCID(), library.Put());
     if (FAILED(hr)) return hr;
     CLSID clsid;
     owner->GetClassID(&clsid);

@@ -52,22 +52,23 @@ std::optional<std::vector<StoredProperty>> DecodeRecords(std::span<const BYTE> p
 }  // namespace
 
 std::vector<BYTE> EncodePropertySet(std::span<const StoredProperty> properties) {
-    LittleEndianWriter payload;
-    for (const StoredProperty& property : properties) {
-        std::size_t nameLength = std::min<std::size_t>(property.name.size(), 255);
-        payload.U8(static_cast<BYTE>(nameLength));
-        payload.Bytes(std::span(reinterpret_cast<const BYTE*>(property.name.data()), nameLength));
-        payload.U8(static_cast<BYTE>(property.tag));
-        payload.U32(static_cast<DWORD>(property.value.size()));
-        payload.Bytes(property.value);
-    }
-    LittleEndianWriter out;
+    auto nameLength = [](const StoredProperty& property) { return std::min<std::size_t>(property.name.size(), 255); };
+    // Sized first, so that the set is written in one piece.
+    std::size_t payloadLength = 0;
+    for (const StoredProperty& property : properties) payloadLength += 1 + nameLength(property) + 1 + 4 + property.value.size();
+    LittleEndianWriter out(kPropertySetHeaderSize + payloadLength);
     out.Bytes(kMagic);
     out.U16(kLayout);
     out.U16(0);
     out.U32(static_cast<DWORD>(properties.size()));
-    out.U32(static_cast<DWORD>(payload.Size()));
-    out.Bytes(payload.Data());
+    out.U32(static_cast<DWORD>(payloadLength));
+    for (const StoredProperty& property : properties) {
+        out.U8(static_cast<BYTE>(nameLength(property)));
+        out.Bytes(std::span(reinterpret_cast<const BYTE*>(property.name.data()), nameLength(property)));
+        out.U8(static_cast<BYTE>(property.tag));
+        out.U32(static_cast<DWORD>(property.value.size()));
+        out.Bytes(property.value);
+    }
     return out.Take();
 }
 

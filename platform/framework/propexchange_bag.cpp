@@ -1,6 +1,8 @@
 #include "framework/propexchange_bag.h"
 
 #include "framework/fontholder.h"
+#include "framework/pictholder.h"
+#include "framework/propexchange_picture.h"
 #include "framework/propexchange_variant.h"
 #include "framework/propexchange_version.h"
 
@@ -46,9 +48,20 @@ BOOL CPropbagPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, cons
     return FALSE;
 }
 
-// Not connected yet: CPictureHolder does not exist on this branch. Until it does, pictures are
-// neither written nor read; the medium's side is ready in propexchange_picture.h.
-BOOL CPropbagPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return FALSE; }
+BOOL CPropbagPropExchange::ExchangePictureProp(LPCSTR name, CPictureHolder& picture) {
+    if (!m_bLoading) {
+        vx::Variant stored(ComPtr<IDispatch>::Adopt(picture.GetPictureDispatch()).Get());
+        Write(name, *stored.Get());
+        return TRUE;
+    }
+    vx::Variant stored;
+    HRESULT hr = S_OK;
+    Read(name, VT_DISPATCH, *stored.Get(), &hr);
+    std::optional<ComPtr<IPictureDisp>> loaded = vx::PictureFromBagRead(hr, *stored.Get(), name);
+    if (!loaded) return FALSE;
+    vx::StorePicture(picture, loaded->Get());
+    return TRUE;
+}
 
 bool CPropbagPropExchange::Read(LPCSTR name, VARTYPE vt, VARIANT& value, HRESULT* failure) {
     std::u16string wide = WidenAnsi(name);

@@ -16,8 +16,8 @@ public:
     // default (when there is one) and returns FALSE.
     BOOL ExchangeProp(LPCSTR name, VARTYPE vt, void* value, const void* defaultValue) override;
     BOOL ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) override;
-    // Loading will throw CArchiveException when the bag holds the picture but cannot read it;
-    // until CPictureHolder lands it exchanges nothing (see the .cpp).
+    // Loading throws CArchiveException when the bag holds the picture but cannot read it. A
+    // stored none loads as an empty picture; an absent name leaves the holder as it is.
     BOOL ExchangePictureProp(LPCSTR name, CPictureHolder& picture) override;
 
 private:

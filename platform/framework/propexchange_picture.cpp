@@ -4,6 +4,7 @@
 
 #include "framework/archive_exception.h"
 #include "framework/little_endian.h"
+#include "framework/pictholder.h"
 #include "gdi/image/image_format.h"
 
 namespace vx {
@@ -17,7 +18,7 @@ namespace {
 
 std::vector<BYTE> EncodeStoredPicture(IPicture* picture) {
     PictureFile file = PictureFileBytes(picture);
-    LittleEndianWriter out;
+    LittleEndianWriter out(1 + file.format.size() + file.bytes.size());
     out.U8(static_cast<BYTE>(file.format.size()));
     out.Bytes(std::span(reinterpret_cast<const BYTE*>(file.format.data()), file.format.size()));
     out.Bytes(file.bytes);
@@ -47,6 +48,11 @@ std::optional<ComPtr<IPictureDisp>> PictureFromBagRead(HRESULT hr, const VARIANT
     if (FAILED(value.pdispVal->QueryInterface(uuidof<IPicture>(), picture.PutVoid())) || !picture)
         Damaged(property, CTL_E_INVALIDPICTURE);
     return picture.As<IPictureDisp>();
+}
+
+void StorePicture(CPictureHolder& holder, IPictureDisp* loaded) {
+    if (loaded) holder.SetPictureDispatch(loaded);
+    else holder.CreateEmpty();
 }
 
 }  // namespace vx

@@ -1,5 +1,5 @@
 // Pictures as the media store them, and the storage-format error for damaged ones. The
-// holder's side (CPictureHolder's picture in, an empty or loaded picture out) is the media's.
+// holder's side is StorePicture.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,8 @@
 
 #include "com/variant.h"
 #include "ole/picture.h"
+
+class CPictureHolder;
 
 namespace vx {
 
@@ -22,5 +24,10 @@ ComPtr<IPictureDisp> DecodeStoredPicture(std::span<const BYTE> value, const char
 // (E_INVALIDARG), null for none. A bag that holds the name but no readable picture under it
 // throws CArchiveException naming `property`.
 std::optional<ComPtr<IPictureDisp>> PictureFromBagRead(HRESULT hr, const VARIANT& value, const char* property);
+
+// A loaded picture into its holder. None becomes an empty picture object (kind 0): a stored
+// set does not tell an empty holder from an uninitialised one, and an empty one is what the
+// control's rules treat as "no picture of its own".
+void StorePicture(CPictureHolder& holder, IPictureDisp* loaded);
 
 }  // namespace vx

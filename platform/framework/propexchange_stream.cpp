@@ -3,8 +3,11 @@
 #include <bit>
 #include <cstring>
 
-#include "framework/little_endian.h"
+#include "framework/archive_exception.h"
 #include "framework/fontholder.h"
+#include "framework/pictholder.h"
+#include "framework/little_endian.h"
+#include "framework/propexchange_picture.h"
 #include "framework/propexchange_variant.h"
 #include "framework/propexchange_version.h"
 
@@ -145,9 +148,18 @@ BOOL CStreamPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, const
     return FALSE;
 }
 
-// Not connected yet: CPictureHolder does not exist on this branch. Until it does, pictures are
-// neither written nor read; the medium's side is ready in propexchange_picture.h.
-BOOL CStreamPropExchange::ExchangePictureProp(LPCSTR, CPictureHolder&) { return FALSE; }
+BOOL CStreamPropExchange::ExchangePictureProp(LPCSTR name, CPictureHolder& picture) {
+    if (!m_bLoading) {
+        Add(name, StreamTag::Picture, vx::EncodeStoredPicture(picture.m_pPict));
+        return TRUE;
+    }
+    const vx::StoredProperty* stored = Find(name);
+    if (!stored) return FALSE;
+    if (stored->tag != StreamTag::Picture)
+        throw CArchiveException(CArchiveException::badSchema, name, CTL_E_INVALIDPICTURE);
+    vx::StorePicture(picture, vx::DecodeStoredPicture(stored->value, name).Get());
+    return TRUE;
+}
 
 std::vector<std::string> CStreamPropExchange::UnreadNames() const {
     std::vector<std::string> names;

@@ -11,15 +11,15 @@
 class CStreamPropExchange final : public CPropExchange {
 public:
     // Saving: every exchanged property becomes a record, in exchange order.
-    CStreamPropExchange() = default;
+    CStreamPropExchange() { records_.reserve(64); }
     // Loading from the records of a stored set.
     explicit CStreamPropExchange(std::vector<vx::StoredProperty> stored);
 
     BOOL ExchangeVersion(DWORD& version, DWORD defaultVersion, BOOL convert) override;
     BOOL ExchangeProp(LPCSTR name, VARTYPE vt, void* value, const void* defaultValue) override;
     BOOL ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) override;
-    // Loading will throw CArchiveException for a stored picture that cannot be read; until
-    // CPictureHolder lands it exchanges nothing (see the .cpp).
+    // Loading throws CArchiveException for a stored picture that cannot be read. A stored
+    // "none" loads as an empty picture; an absent name leaves the holder as it is.
     BOOL ExchangePictureProp(LPCSTR name, CPictureHolder& picture) override;
 
     // The records: the saved set, or the loaded one.

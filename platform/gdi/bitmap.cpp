@@ -55,9 +55,15 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPixel, const v
     if (bits) {
         const auto* row = static_cast<const BYTE*>(bits);
         const std::size_t stride = vx::BitmapStride(width, static_cast<int>(depth));
+        // 32-bit rows are the surface's own words (as in SetDIBits); other depths decode.
+        const bool words = codec->IsSurfaceWord();
         for (int y = 0; y < height; ++y, row += stride) {
+            std::uint32_t* to = surface->Row(y);
             for (int x = 0; x < width; ++x) {
-                surface->Put(x, y, codec->Read(row, x));
+                std::uint32_t pixel = 0;
+                if (words) std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
+                else pixel = codec->Read(row, x);
+                to[x] = surface->Store(pixel);
             }
         }
     }

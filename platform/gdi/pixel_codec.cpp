@@ -56,6 +56,7 @@ std::uint32_t PixelCodec::Field(DWORD value, DWORD mask)
     const int shift = std::countr_zero(mask);
     const DWORD top = mask >> shift;
     const DWORD v = (value & mask) >> shift;
+    if (top == 0xFF) return v;  // the common 8-bit field needs no scaling (nor its division)
     // Scale the field to 8 bits, so that 5-bit 31 reads as 255.
     return top == 0 ? 0 : static_cast<std::uint32_t>((static_cast<std::uint64_t>(v) * 255 + top / 2) / top);
 }
@@ -109,6 +110,7 @@ DWORD Pack(std::uint32_t pixel, DWORD mask, int component)
     const int shift = std::countr_zero(mask);
     const DWORD top = mask >> shift;
     const DWORD v = (pixel >> component) & 0xFF;
+    if (top == 0xFF) return v << shift;
     return ((v * top + 127) / 255) << shift;
 }
 

@@ -17,45 +17,50 @@ constexpr std::array<signed char, 256> kDecode = MakeDecodeTable();
 
 }  // namespace
 
+// Both directions write into storage sized up front: pictures make these strings long.
 std::string EncodeBase64(std::span<const BYTE> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::size_t left = bytes.size() - i;
-        DWORD group = DWORD{bytes[i]} << 16;
-        if (left > 1) group |= DWORD{bytes[i + 1]} << 8;
-        if (left > 2) group |= bytes[i + 2];
-        text.push_back(kAlphabet[(group >> 18) & 63]);
-        text.push_back(kAlphabet[(group >> 12) & 63]);
-        text.push_back(left > 1 ? kAlphabet[(group >> 6) & 63] : '=');
-        text.push_back(left > 2 ? kAlphabet[group & 63] : '=');
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3, out += 4) {
+        const DWORD group = DWORD{bytes[i]} << 16 | DWORD{bytes[i + 1]} << 8 | bytes[i + 2];
+        out[0] = kAlphabet[(group >> 18) & 63];
+        out[1] = kAlphabet[(group >> 12) & 63];
+        out[2] = kAlphabet[(group >> 6) & 63];
+        out[3] = kAlphabet[group & 63];
+    }
+    if (const std::size_t left = bytes.size() - i) {
+        const DWORD group = DWORD{bytes[i]} << 16 | (left > 1 ? DWORD{bytes[i + 1]} << 8 : 0);
+        out[0] = kAlphabet[(group >> 18) & 63];
+        out[1] = kAlphabet[(group >> 12) & 63];
+        if (left > 1) out[2] = kAlphabet[(group >> 6) & 63];
     }
     return text;
 }
 
 std::optional<std::vector<BYTE>> DecodeBase64(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::vector<BYTE> bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        int padding = 0;
-        DWORD group = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            char ch = text[i + j];
-            int value = kDecode[static_cast<unsigned char>(ch)];
-            if (ch == '=' && last && j >= 2) {
-                ++padding;
-                value = 0;
-            } else if (value < 0 || padding > 0) {
-                return std::nullopt;
-            }
-            group = (group << 6) | static_cast<DWORD>(value);
-        }
-        bytes.push_back(static_cast<BYTE>(group >> 16));
-        if (padding < 2) bytes.push_back(static_cast<BYTE>(group >> 8));
-        if (padding < 1) bytes.push_back(static_cast<BYTE>(group));
+    if (text.empty()) return std::vector<BYTE>{};
+    // Padding: one or two '=' closing the last group only.
+    const std::size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
+    std::vector<BYTE> bytes(text.size() / 4 * 3 - padding);
+    auto value = [&](std::size_t i) { return static_cast<int>(kDecode[static_cast<unsigned char>(text[i])]); };
+    const std::size_t groups = text.size() / 4;
+    BYTE* out = bytes.data();
+    for (std::size_t g = 0; g + 1 < groups; ++g, out += 3) {
+        const std::size_t i = g * 4;
+        const int a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        if ((a | b | c | d) < 0) return std::nullopt;
+        out[0] = static_cast<BYTE>(a << 2 | b >> 4);
+        out[1] = static_cast<BYTE>(b << 4 | c >> 2);
+        out[2] = static_cast<BYTE>(c << 6 | d);
     }
+    const std::size_t i = (groups - 1) * 4;
+    const int a = value(i), b = value(i + 1), c = padding > 1 ? 0 : value(i + 2), d = padding > 0 ? 0 : value(i + 3);
+    if ((a | b | c | d) < 0) return std::nullopt;
+    out[0] = static_cast<BYTE>(a << 2 | b >> 4);
+    if (padding < 2) out[1] = static_cast<BYTE>(b << 4 | c >> 2);
+    if (padding < 1) out[2] = static_cast<BYTE>(c << 6 | d);
     return bytes;
 }
 

@@ -2,18 +2,7 @@
 #pragma once
 
 #include "ole/object.h"
-
-inline constexpr BYTE FVIRTKEY = 0x01;
-inline constexpr BYTE FNOINVERT = 0x02;
-inline constexpr BYTE FSHIFT = 0x04;
-inline constexpr BYTE FCONTROL = 0x08;
-inline constexpr BYTE FALT = 0x10;
-
-struct ACCEL {
-    BYTE fVirt;
-    WORD key;
-    WORD cmd;
-};
+#include "window/accelerator.h"
 
 struct CONTROLINFO {
     ULONG cb;

@@ -83,6 +83,11 @@ public:
             *value = cancel;
         } else if (id == events::Click) {
             log_.push_back("event Click");
+        } else if (id == DISPID_ERROREVENT) {
+            // Number, Description (by reference), Scode, Source, HelpFile, HelpContext, CancelDisplay.
+            log_.push_back("event Error(" + std::to_string(params->rgvarg[6].iVal) + ", \"" +
+                           AnsiFromBstr(*params->rgvarg[5].pbstrVal) + "\", " + std::to_string(params->rgvarg[4].lVal) + ")");
+            *params->rgvarg[0].pboolVal = VARIANT_TRUE;
         } else {
             log_.push_back("event " + std::to_string(id));
         }

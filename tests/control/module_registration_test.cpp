@@ -8,6 +8,8 @@
 #include "VXCmdLib.h"
 #include "com/guid.h"
 #include "module_loaded.h"
+#include "ole/classinfo.h"
+#include "typelib/typeinfo.h"
 #include "typelib/typelib.h"
 
 namespace {
@@ -69,6 +71,27 @@ TEST_F(ModuleRegistration, RemovingLeavesNeitherTheClassNorTheTypeLibrary) {
     EXPECT_FALSE(TypeLibRegistered());
     // Removing what is not there is no failure.
     EXPECT_EQ(module_.UnregisterServer(), S_OK);
+}
+
+TEST_F(ModuleRegistration, ARegisteredButtonDescribesItsClassAndDispatchInterface) {
+    ASSERT_EQ(module_.RegisterServer(), S_OK);
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(module_.GetClassObject(VXCmdLib::CLSID_VXCmdBtn, IID_IClassFactory, factory.PutVoid()), S_OK);
+    ComPtr<IProvideClassInfo> classInfo;
+    ASSERT_EQ(factory->CreateInstance(nullptr, uuidof<IProvideClassInfo>(), classInfo.PutVoid()), S_OK);
+    ComPtr<ITypeInfo> coclass;
+    ASSERT_EQ(classInfo->GetClassInfo(coclass.Put()), S_OK);
+    BSTR name = nullptr;
+    ASSERT_EQ(coclass->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(AnsiFromBstr(name), "VXCmdBtn");
+    SysFreeString(name);
+
+    ComPtr<IDispatch> dispatch = classInfo.As<IDispatch>();
+    ComPtr<ITypeInfo> dispinterface;
+    ASSERT_EQ(dispatch->GetTypeInfo(0, 0x409, dispinterface.Put()), S_OK);
+    ASSERT_EQ(dispinterface->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(AnsiFromBstr(name), "_DVXCmd");
+    SysFreeString(name);
 }
 
 TEST_F(ModuleRegistration, ClassObjectsExistOnlyForTheModulesClasses) {

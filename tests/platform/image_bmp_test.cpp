@@ -25,7 +25,7 @@ std::vector<COLORREF> FullCorePalette() {
 // A 3 x 2 image given by its two rows, top row first, as stored (padding included).
 struct DepthCase {
     const char* name;
-    DibSpec spec; // everything but height and bits
+    DibSpec shape; // everything but height and bits
     std::vector<BYTE> topRow, bottomRow;
     std::vector<COLORREF> expected; // top row first
 };
@@ -67,20 +67,20 @@ TEST(ImageBmp, DecodesEveryDepthInBothRowOrders) {
     for (const DepthCase& c : DepthCases()) {
         for (bool topDown : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (topDown ? ", top-down" : ", bottom-up"));
-            DibSpec spec = c.spec;
+            DibSpec shape = c.shape;
             // The core header has no negative heights; it is bottom-up only.
-            if (topDown && spec.headerSize == 12) continue;
-            spec.height = topDown ? -2 : 2;
+            if (topDown && shape.headerSize == 12) continue;
+            shape.height = topDown ? -2 : 2;
             const auto& first = topDown ? c.topRow : c.bottomRow;
             const auto& second = topDown ? c.bottomRow : c.topRow;
-            spec.bits = first;
-            spec.bits.insert(spec.bits.end(), second.begin(), second.end());
+            shape.bits = first;
+            shape.bits.insert(shape.bits.end(), second.begin(), second.end());
 
-            auto bmp = DecodeBmp(MakeBmp(spec));
+            auto bmp = DecodeBmp(MakeBmp(shape));
             ASSERT_TRUE(bmp) << DescribeImageError(bmp.error());
             EXPECT_EQ(bmp->image.width, 3);
             EXPECT_EQ(bmp->image.height, 2);
-            EXPECT_EQ(bmp->bitCount, c.spec.bitCount);
+            EXPECT_EQ(bmp->bitCount, c.shape.bitCount);
             EXPECT_EQ(Colors(bmp->image), c.expected);
             EXPECT_TRUE(bmp->image.alpha.empty());
         }
@@ -135,9 +135,9 @@ DibSpec ValidEightBit() {
 }
 
 TEST(ImageBmp, EveryTruncationIsAnError) {
-    for (const DibSpec& spec : {ValidEightBit(), DibSpec{.width = 4, .height = 1, .bitCount = 8, .compression = 1,
+    for (const DibSpec& shape : {ValidEightBit(), DibSpec{.width = 4, .height = 1, .bitCount = 8, .compression = 1,
                                                          .palette = {K, W}, .colorsUsed = 2, .bits = {4, 1, 0, 1}}}) {
-        const auto file = MakeBmp(spec);
+        const auto file = MakeBmp(shape);
         ASSERT_TRUE(DecodeBmp(file));
         for (std::size_t size = 0; size < file.size(); ++size) {
             auto bmp = DecodeBmp(std::span(file).first(size));
@@ -183,9 +183,9 @@ TEST(ImageBmp, RejectsDamagedHeaders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DibSpec spec = ValidEightBit();
-        if (c.change) c.change(spec);
-        auto file = MakeBmp(spec);
+        DibSpec shape = ValidEightBit();
+        if (c.change) c.change(shape);
+        auto file = MakeBmp(shape);
         if (c.patch) c.patch(file);
         auto bmp = DecodeBmp(file);
         ASSERT_FALSE(bmp);

@@ -26,48 +26,48 @@ struct DibSpec {
     std::vector<BYTE> bits;
 };
 
-inline std::vector<BYTE> MakeDib(const DibSpec& spec) {
+inline std::vector<BYTE> MakeDib(const DibSpec& shape) {
     std::vector<BYTE> dib;
     ByteWriter out(dib);
-    out.U32(spec.headerSize);
-    if (spec.headerSize == 12) {
-        out.U16(static_cast<WORD>(spec.width));
-        out.U16(static_cast<WORD>(spec.height));
+    out.U32(shape.headerSize);
+    if (shape.headerSize == 12) {
+        out.U16(static_cast<WORD>(shape.width));
+        out.U16(static_cast<WORD>(shape.height));
         out.U16(1);
-        out.U16(spec.bitCount);
+        out.U16(shape.bitCount);
     } else {
-        out.S32(spec.width);
-        out.S32(spec.height);
+        out.S32(shape.width);
+        out.S32(shape.height);
         out.U16(1);
-        out.U16(spec.bitCount);
-        out.U32(spec.compression);
-        out.U32(spec.sizeImage);
+        out.U16(shape.bitCount);
+        out.U32(shape.compression);
+        out.U32(shape.sizeImage);
         out.U32(0);
         out.U32(0);
-        out.U32(spec.colorsUsed);
+        out.U32(shape.colorsUsed);
         out.U32(0);
-        for (DWORD mask : spec.masks) out.U32(mask);
-        const std::size_t written = 40 + (spec.headerSize > 40 ? 4 * spec.masks.size() : 0);
-        for (std::size_t i = written; i < spec.headerSize && spec.headerSize > 40; ++i) out.U8(0);
+        for (DWORD mask : shape.masks) out.U32(mask);
+        const std::size_t written = 40 + (shape.headerSize > 40 ? 4 * shape.masks.size() : 0);
+        for (std::size_t i = written; i < shape.headerSize && shape.headerSize > 40; ++i) out.U8(0);
     }
-    for (COLORREF c : spec.palette) {
+    for (COLORREF c : shape.palette) {
         out.U8(GetBValue(c));
         out.U8(GetGValue(c));
         out.U8(GetRValue(c));
-        if (spec.headerSize != 12) out.U8(0);
+        if (shape.headerSize != 12) out.U8(0);
     }
-    out.Bytes(spec.bits);
+    out.Bytes(shape.bits);
     return dib;
 }
 
-inline std::vector<BYTE> MakeBmp(const DibSpec& spec) {
-    const std::vector<BYTE> dib = MakeDib(spec);
+inline std::vector<BYTE> MakeBmp(const DibSpec& shape) {
+    const std::vector<BYTE> dib = MakeDib(shape);
     std::vector<BYTE> file;
     ByteWriter out(file);
     out.U16(0x4D42);
     out.U32(static_cast<DWORD>(14 + dib.size()));
     out.U32(0);
-    out.U32(static_cast<DWORD>(14 + dib.size() - spec.bits.size()));
+    out.U32(static_cast<DWORD>(14 + dib.size() - shape.bits.size()));
     out.Bytes(dib);
     return file;
 }

@@ -6,38 +6,16 @@
 
 #include "framework/fontholder.h"
 #include "framework/property_stream_format.h"
-#include "ole/memory_stream.h"
-#include "ole/text_property_bag.h"
 #include "persist_test_control.h"
+#include "support/persist_media.h"
 
 namespace {
 
 using persist_test::ControlRef;
-
-std::vector<BYTE> SaveStream(const ControlRef& control, BOOL clearDirty = TRUE) {
-    ComPtr<IStream> stream;
-    vx::CreateMemoryStream({}, stream.Put());
-    EXPECT_EQ(control.As<IPersistStreamInit>()->Save(stream.Get(), clearDirty), S_OK);
-    return vx::StreamBytes(stream.Get());
-}
-
-HRESULT LoadStream(const ControlRef& control, std::span<const BYTE> bytes) {
-    ComPtr<IStream> stream;
-    vx::CreateMemoryStream(bytes, stream.Put());
-    return control.As<IPersistStreamInit>()->Load(stream.Get());
-}
-
-std::string SaveBag(const ControlRef& control, BOOL clearDirty = TRUE) {
-    auto bag = vx::MakeCom<vx::TextPropertyBag>();
-    EXPECT_EQ(control.As<IPersistPropertyBag>()->Save(bag.Get(), clearDirty, TRUE), S_OK);
-    return bag->Text();
-}
-
-ComPtr<vx::TextPropertyBag> LoadBag(const ControlRef& control, std::string_view text) {
-    auto bag = vx::MakeCom<vx::TextPropertyBag>(text, "F.txt");
-    EXPECT_EQ(control.As<IPersistPropertyBag>()->Load(bag.Get(), nullptr), S_OK);
-    return bag;
-}
+using vx::testing::LoadBag;
+using vx::testing::LoadStream;
+using vx::testing::SaveBag;
+using vx::testing::SaveStream;
 
 struct FontState {
     std::u16string name;

@@ -61,6 +61,7 @@ class ControlRef {
 public:
     ControlRef() : control_(new PersistControl), unknown_(ComPtr<IUnknown>::Adopt(control_->GetControllingUnknown())) {}
     PersistControl* operator->() const { return control_; }
+    operator IUnknown*() const { return unknown_.Get(); }
     PersistControl& operator*() const { return *control_; }
     template <class I>
     ComPtr<I> As() const { return unknown_.As<I>(); }

@@ -30,15 +30,19 @@ std::vector<BYTE> EncodeDib(const PixelImage& image, const DibEncoding& encoding
     out.U32(0);
     out.U32(0);
 
+    // Each row is filled in place (padding included), as saved property sets encode pictures
+    // every time they are written.
+    std::vector<BYTE> encoded(rowBytes, 0);
     for (LONG y = image.height; y-- > 0;) {
         const auto row = image.Row(y);
+        BYTE* to = encoded.data();
         for (std::size_t x = 0; x < width; ++x) {
-            out.U8(row[x * 4]);
-            out.U8(row[x * 4 + 1]);
-            out.U8(row[x * 4 + 2]);
-            if (bits == 32) out.U8(alpha ? image.alpha[y * width + x] : 0);
+            *to++ = row[x * 4];
+            *to++ = row[x * 4 + 1];
+            *to++ = row[x * 4 + 2];
+            if (bits == 32) *to++ = alpha ? image.alpha[y * width + x] : 0;
         }
-        for (std::size_t pad = width * (bits / 8); pad < rowBytes; ++pad) out.U8(0);
+        out.Bytes(encoded);
     }
     if (encoding.isIcon) {
         for (LONG y = image.height; y-- > 0;) {

@@ -1,5 +1,7 @@
 #include "fake_control.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cwctype>
 
 #include "FakeCtlLib.h"
@@ -10,6 +12,7 @@
 #include "system/help.h"
 #include "system/version.h"
 #include "window/message_box.h"
+#include "window/window.h"
 #include "com/variant_value.h"
 #include "ole/dispids.h"
 #include "ole/font.h"
@@ -267,13 +270,51 @@ HRESULT FakeControl::GetClientSite(IOleClientSite** site) {
     return site_ ? S_OK : E_FAIL;
 }
 
-HRESULT FakeControl::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND, LPCRECT) {
+HRESULT FakeControl::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) {
     if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_SHOW) return E_NOTIMPL;
+    if (active_) return S_OK;
+    RECT position = rect ? *rect : RECT{};
     if (const auto inPlace = site_.As<IOleInPlaceSite>()) {
         if (inPlace->CanInPlaceActivate() != S_OK) return E_FAIL;
+        if (!parent) inPlace->GetWindow(&parent);
+        RECT clip;
+        if (!rect) inPlace->GetWindowContext(&position, &clip);
         inPlace->OnInPlaceActivate();
     }
+    if (parent) window_ = std::make_unique<FakeWindow>(parent, position, [this](const std::string& description) {
+        ReportMessage(description);
+    });
     active_ = true;
+    return S_OK;
+}
+
+void FakeControl::ReportMessage(const std::string& description) {
+    BStr text = BStr::FromAnsi(description.c_str());
+    VARIANT arg = Arg(VT_BSTR);
+    arg.bstrVal = text.Get();
+    Fire(events::Message, std::span<VARIANT>(&arg, 1));
+}
+
+HRESULT FakeControl::GetControlInfo(CONTROLINFO* info) {
+    if (!info) return E_POINTER;
+    const std::string caption = AnsiFromBstr(caption_.Get());
+    const size_t amp = caption.find('&');
+    accelerator_.reset();
+    if (amp != std::string::npos && amp + 1 < caption.size()) {
+        const ACCEL entry = {FVIRTKEY | FALT, static_cast<WORD>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), 1};
+        accelerator_.reset(CreateAcceleratorTableA(&entry, 1));
+    }
+    info->hAccel = accelerator_.get();
+    info->cAccel = accelerator_ ? 1 : 0;
+    info->dwFlags = 0;
+    return S_OK;
+}
+
+HRESULT FakeControl::OnMnemonic(const MSG* msg) {
+    if (!msg) return E_POINTER;
+    char text[48];
+    std::snprintf(text, sizeof text, "mnemonic 0x%02X", static_cast<unsigned>(msg->wParam));
+    ReportMessage(text);
     return S_OK;
 }
 
@@ -303,19 +344,26 @@ HRESULT FakeControl::OnAmbientPropertyChange(DISPID id) {
 }
 
 HRESULT FakeControl::GetWindow(HWND* window) {
-    *window = nullptr;
-    return E_FAIL;
+    *window = window_ ? window_->handle() : nullptr;
+    return *window ? S_OK : E_FAIL;
 }
 
 HRESULT FakeControl::InPlaceDeactivate() {
     if (active_) {
         if (const auto inPlace = site_.As<IOleInPlaceSite>()) inPlace->OnInPlaceDeactivate();
     }
+    window_.reset();
     active_ = false;
     return S_OK;
 }
 
-HRESULT FakeControl::SetObjectRects(LPCRECT position, LPCRECT) { return position ? S_OK : E_POINTER; }
+HRESULT FakeControl::SetObjectRects(LPCRECT position, LPCRECT) {
+    if (!position) return E_POINTER;
+    if (window_)
+        MoveWindow(window_->handle(), position->left, position->top, position->right - position->left,
+                   position->bottom - position->top, TRUE);
+    return S_OK;
+}
 
 HRESULT FakeControl::GetClassID(CLSID* clsid) {
     *clsid = FakeCtlLib::CLSID_FakeBtn;

@@ -1,8 +1,10 @@
 // The fake control: enough of an OLE control for the host's tests to create it through the
-// registry, site it, size it, read and assign its properties, receive its events and trace
-// its calls into the site, without the real control's behaviour.
+// registry, site it, size it, activate it in place with a window, read and assign its
+// properties, receive its events (the messages its window gets among them), route its
+// mnemonic and trace its calls into the site, without the real control's behaviour.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "com/connection_point.h"
@@ -13,6 +15,8 @@
 #include "ole/inspect.h"
 #include "ole/persist.h"
 #include "typelib/typeinfo.h"
+#include "window/accelerator.h"
+#include "fake_window.h"
 
 namespace fake {
 
@@ -34,7 +38,7 @@ public:
     HRESULT GetClientSite(IOleClientSite** site) override;
     HRESULT SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
     HRESULT Close(DWORD) override { return S_OK; }
-    HRESULT DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND, LPCRECT rect) override;
+    HRESULT DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) override;
     HRESULT EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
     HRESULT GetUserClassID(CLSID* clsid) override { return GetClassID(clsid); }
     HRESULT GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
@@ -43,8 +47,9 @@ public:
     HRESULT GetMiscStatus(DWORD, DWORD* status) override;
 
     // IOleControl
-    HRESULT GetControlInfo(CONTROLINFO*) override { return E_NOTIMPL; }
-    HRESULT OnMnemonic(const MSG*) override { return E_NOTIMPL; }
+    // Alt with the caption's "&" character, when it has one.
+    HRESULT GetControlInfo(CONTROLINFO* info) override;
+    HRESULT OnMnemonic(const MSG* msg) override;
     HRESULT OnAmbientPropertyChange(DISPID id) override;
     HRESULT FreezeEvents(BOOL) override { return S_OK; }
 
@@ -77,6 +82,7 @@ private:
     void Click();
     void Fire(DISPID id, std::span<VARIANT> argsInOrder);
     std::string Ambient(DISPID id);
+    void ReportMessage(const std::string& description);
 
     ComPtr<ITypeLib> library_;
     ComPtr<IOleClientSite> site_;
@@ -93,6 +99,11 @@ private:
     ComPtr<IDispatch> font_;
     SIZEL extent_ = {1984, 609};  // 75 x 23 pixels: the size the fake asks for
     bool active_ = false;
+    std::unique_ptr<FakeWindow> window_;
+    struct AcceleratorDeleter {
+        void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HACCEL>, AcceleratorDeleter> accelerator_;
     bool modified_ = false;
 };
 

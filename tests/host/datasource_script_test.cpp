@@ -1,0 +1,119 @@
+// The Data commands of a script, run by vxhost against the real module and a database file.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "datasource/sqlite_handles.h"
+#include "host_process.h"
+
+namespace vxhost {
+namespace {
+
+class DataScriptTest : public testing::Test {
+protected:
+    DataScriptTest() {
+        char pattern[] = "/tmp/vxdatascript-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        auto db = OpenDatabase(folder_ / "shop.db", nullptr);
+        sqlite3_exec(db.get(),
+                     "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
+                     "INSERT INTO items VALUES(1, 'a'), (2, 'b'), (3, 'c')",
+                     nullptr, nullptr, nullptr);
+    }
+    ~DataScriptTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    HostRun Run(const std::string& script) {
+        const std::filesystem::path file = folder_ / "data.vxs";
+        std::ofstream(file) << script;
+        return RunHost({"script", file.string()});
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(DataScriptTest, BoundButtonsFollowTheCursorAndReportItsFailures) {
+    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    const HostRun run = Run(R"vxs(datasource C sqlite shop.db items
+new Next
+set Next.DataMethod 7
+new Del
+set Del.DataMethod 2
+bind Next C
+bind Del C
+row C
+call Next.DoClick
+call Next.DoClick
+row C
+get Next.Enabled
+move C prev
+get Next.Enabled
+move C start
+row C
+get Del.Enabled
+move C end
+row C
+move C last
+call Del.DoClick
+row C
+sql C "SELECT 1 FROM nowhere"
+sql C "INSERT INTO items VALUES(9, 'z')"
+move C next
+row C
+move C first
+on Next.Error CancelDisplay True
+datasource C fail Move 0x80040E0B 1
+call Next.DoClick
+row C
+datasource C without ICursorMove
+move C next
+get Next.Enabled
+bind Next Nothing
+row D
+datasource D sqlite shop.db missing
+)vxs");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, R"(row C 1
+event Next.QueryMethod(0)
+event Next.Click()
+event Next.QueryMethod(0)
+event Next.Click()
+row C 3
+Next.Enabled = False
+Next.Enabled = True
+row C BOF
+Del.Enabled = False
+row C EOF
+event Del.QueryMethod(0)
+event Del.Click()
+row C 2
+error 0x80004005 16389 "no such table: nowhere"
+row C 3
+event Next.QueryMethod(0)
+event Next.Click()
+event Next.Error(3595, "The row could not be locked.", 3595, "", ")" +
+                           std::string(VX_BIN_DIR) + R"(/Help/VXCmd.HLP", 0, False)
+row C 1
+Next.Enabled = False
+error 0x800A01A8 424 "Object required"
+error 0x80004005 16389 "no table missing"
+)");
+}
+
+TEST_F(DataScriptTest, MalformedDataLinesStopTheScript) {
+    for (const char* line : {"datasource C odbc x", "datasource C without IDispatch", "move C sideways",
+                             "datasource C fail Requery 0x80004005"}) {
+        SCOPED_TRACE(line);
+        const HostRun run = Run(std::string("datasource C sqlite shop.db items\n") + line + "\nrow C\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.errors.find("line 2:"), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace vxhost
