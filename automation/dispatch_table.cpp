@@ -57,6 +57,7 @@ vx::DispatchTable BuildTable() {
         DispProperty<&C::GetAppearance, &C::SetAppearance, VT_I2>("Appearance", dispid::Appearance),
         DispProperty<&C::GetValue, &C::SetValue, VT_BOOL>("Value", DISPID_VALUE),
         DispMethod<&COleControl::DoClick>("DoClick", DISPID_DOCLICK),
+        DispMethod<&C::AboutBox>("AboutBox", DISPID_ABOUTBOX),
         DispProperty<&COleControl::GetBackColor, &COleControl::SetBackColor, VT_OLE_COLOR>("BackColor", DISPID_BACKCOLOR),
         DispProperty<&COleControl::GetForeColor, &COleControl::SetForeColor, VT_OLE_COLOR>("ForeColor", DISPID_FORECOLOR),
         DispProperty<&COleControl::GetFont, &COleControl::SetFont, VT_DISPATCH>("Font", DISPID_FONT),

@@ -291,6 +291,17 @@ public:
 
     void OnResetState() override;
 
+    // --- Design time (designtime/) ----------------------------------------------------------
+    // The About box, modal (the stock AboutBox method).
+    void AboutBox();
+    // Property browsers' questions: BorderStyle's texts and values, the stock pages.
+    BOOL OnGetDisplayString(DISPID id, std::string& text) override;
+    BOOL OnMapPropertyToPage(DISPID id, CLSID* page, BOOL* optional) override;
+    BOOL OnGetPredefinedStrings(DISPID id, std::vector<std::string>& strings, std::vector<DWORD>& cookies) override;
+    BOOL OnGetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) override;
+    // One verb: string 200, "&Properties...", run by COleControl::OnProperties.
+    std::span<const VerbMapEntry> GetVerbMap() const override;
+
     // The automation surface, public so that tests can hold it against the type library.
     const vx::DispatchTable& GetDispatchMap() const override;
 

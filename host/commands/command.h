@@ -27,6 +27,7 @@ std::span<const Command> InspectionCommands();
 std::span<const Command> WindowInspectionCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> PaintingCommands();
+std::span<const Command> DesignTimeCommands();
 
 // The command of that name from every group, or null.
 const Command* FindCommand(std::string_view name);

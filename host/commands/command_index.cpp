@@ -6,7 +6,7 @@ namespace vxhost {
 const Command* FindCommand(std::string_view name) {
     for (const auto group : {WorldCommands(), ModuleRegistryCommands(), ControlCommands(), PersistenceCommands(),
                              AutomationCommands(), EventCommands(), InspectionCommands(), WindowInspectionCommands(),
-                             InputCommands(), PaintingCommands(), DataCommands()}) {
+                             InputCommands(), PaintingCommands(), DataCommands(), DesignTimeCommands()}) {
         for (const Command& command : group) {
             if (command.name == name) return &command;
         }

@@ -26,6 +26,11 @@ SystemObservers::SystemObservers(std::ostream& out) {
         out << "message " << QuoteString(text) << '\n';
         return DefaultButton(type);
     });
+    previousDialog_ = vx::SetModalDialogObserver([&out](HWND dialog, const std::string& title) {
+        out << "dialog open " << QuoteString(title) << '\n';
+        vx::PressDefaultButton(dialog);
+        out << "dialog closed\n";
+    });
     vx::SetHelpObserver([&out](const vx::HelpRequest& request) {
         out << "help " << QuoteString(request.file) << ' ' << request.data << '\n';
     });
@@ -33,6 +38,7 @@ SystemObservers::SystemObservers(std::ostream& out) {
 
 SystemObservers::~SystemObservers() {
     vx::SetHelpObserver({});
+    vx::SetModalDialogObserver(std::move(previousDialog_));
     vx::SetMessageBoxObserver(std::move(previousMessageBox_));
 }
 

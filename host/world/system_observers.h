@@ -1,9 +1,10 @@
-// What the system shows the user during a run, printed as it happens: message boxes (answered
-// at once with their default button) and help requests.
+// What the system shows the user during a run, printed as it happens: message boxes and modal
+// dialogs (answered at once with their default button) and help requests.
 #pragma once
 
 #include <ostream>
 
+#include "window/dialog.h"
 #include "window/message_box.h"
 
 namespace vxhost {
@@ -17,6 +18,7 @@ public:
 
 private:
     vx::MessageBoxObserver previousMessageBox_;
+    vx::ModalDialogObserver previousDialog_;
 };
 
 }  // namespace vxhost

@@ -181,6 +181,17 @@ protected:
     virtual BOOL OnGetPredefinedStrings(DISPID id, std::vector<std::string>& strings, std::vector<DWORD>& cookies);
     virtual BOOL OnGetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value);
 
+    // The control's own OLE verbs, numbered from 1 in this order, listed by EnumVerbs under
+    // their string; DoVerb runs the handler.
+    struct VerbMapEntry {
+        UINT nameId;
+        BOOL (COleControl::*handler)(const MSG* msg, HWND parent, LPCRECT rect);
+    };
+    virtual std::span<const VerbMapEntry> GetVerbMap() const { return {}; }
+    // The "Properties" verb (and OLEIVERB_PROPERTIES): the site's property frame, else a modal
+    // frame of the control's own on its GetPropPageIDs pages.
+    virtual BOOL OnProperties(const MSG* msg, HWND parent, LPCRECT rect);
+
     // --- The window side ------------------------------------------------------------------
     const vx::MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     // Keeps the control alive for the message: a handler may release it.
@@ -264,6 +275,8 @@ private:
     void DestroyControlWindow();
     void FireKeyEvent(DISPID id, DWORD published, USHORT* keyCode, SHORT shift);
     HRESULT ActivateInPlace(BOOL uiActivate, HWND parent, LPCRECT place);
+    HRESULT DoOwnVerb(LONG verb, const MSG* msg, HWND parent, LPCRECT rect);
+    HRESULT EnumerateVerbs(IEnumOLEVERB** verbs);
 
     ULONG m_refs = 1;
     AFX_MODULE_STATE* m_pModuleState;

@@ -135,7 +135,7 @@ HRESULT COleControl::Parts::OleObject::Close(DWORD) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent,
+HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG* msg, IOleClientSite*, LONG, HWND parent,
                                               LPCRECT rect) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
@@ -145,13 +145,13 @@ HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG*, IOleClientS
     case OLEIVERB_INPLACEACTIVATE: return owner->ActivateInPlace(FALSE, parent, rect);
     case OLEIVERB_UIACTIVATE: return owner->ActivateInPlace(TRUE, parent, rect);
     case OLEIVERB_HIDE: return owner->m_parts->inPlaceObject.InPlaceDeactivate();
-    default: return E_NOTIMPL;
+    default: return owner->DoOwnVerb(verb, msg, parent, rect);
     }
 }
 
 HRESULT COleControl::Parts::OleObject::EnumVerbs(IEnumOLEVERB** verbs) {
-    if (verbs) *verbs = nullptr;
-    return E_NOTIMPL;
+    AFX_MANAGE_STATE(owner->m_pModuleState);
+    return owner->EnumerateVerbs(verbs);
 }
 
 HRESULT COleControl::Parts::OleObject::GetUserClassID(CLSID* clsid) {

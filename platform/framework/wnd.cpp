@@ -148,6 +148,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return window && m_hWnd == window ? TRUE : FALSE;
 }
 
+HWND CWnd::CreateAttached(const std::function<HWND()>& create) {
+    if (m_hWnd) return nullptr;
+    WndAttachment attachment(this);
+    HWND window = create();
+    return window && m_hWnd == window ? window : nullptr;
+}
+
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                     UINT id, void* param) {
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,

@@ -4,6 +4,7 @@
 // default processing. Deleting the object destroys a window it still has.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/message_map.h"
@@ -77,6 +78,9 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Default processing of the message being handled.
     LRESULT Default();
+    // Attaches the object to the first window `create` makes, before that window's first
+    // message: for windows made by another creation routine (a dialog from its template).
+    HWND CreateAttached(const std::function<HWND()>& create);
     // Runs after the window is gone (WM_NCDESTROY); an object that owns itself deletes itself.
     virtual void PostNcDestroy() {}
 

@@ -22,8 +22,10 @@ struct Timers {
     std::map<TimerKey, Timer> byWindow;
     ClockSubscription clock;
 
+    // Never destroyed: the table may be made before the clock's subscriptions, and its own
+    // subscription must not outlive them at exit.
     static Timers& Instance() {
-        static Timers timers;
+        static Timers& timers = *new Timers;
         return timers;
     }
 };

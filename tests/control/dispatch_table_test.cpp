@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "VXCmdLib.h"
@@ -97,19 +96,12 @@ std::map<std::string, Member> LibraryMembers() {
     return members;
 }
 
-// Members whose accessors need the About box, which is not written yet.
-const std::set<std::string> kNotYetInTheTable = {"AboutBox"};
-
 TEST(DispatchTableTest, EveryLibraryMemberIsInTheTableWithItsDispidAndType) {
     CVXCmdCtrl* button = new CVXCmdCtrl;
     const vx::DispatchTable& table = button->GetDispatchMap();
     for (const auto& [name, member] : LibraryMembers()) {
         SCOPED_TRACE(name);
         const vx::DispatchEntry* entry = table.Find(member.id);
-        if (kNotYetInTheTable.count(name)) {
-            EXPECT_EQ(entry, nullptr);
-            continue;
-        }
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->name, name);
         EXPECT_EQ(entry->isMethod, member.method);
@@ -126,7 +118,7 @@ TEST(DispatchTableTest, EveryTableEntryButTheValueAliasIsInTheLibrary) {
     const auto members = LibraryMembers();
     EXPECT_EQ(members.size(), 46u);  // 44 properties and 2 methods
     const auto entries = button->GetDispatchMap().entries();
-    EXPECT_EQ(entries.size() + kNotYetInTheTable.size(), 47u);
+    EXPECT_EQ(entries.size(), 47u);
     for (const vx::DispatchEntry& entry : entries) {
         SCOPED_TRACE(entry.name);
         auto found = members.find(entry.name);

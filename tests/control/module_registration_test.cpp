@@ -19,6 +19,7 @@ using vx::testing::ModuleSandbox;
 
 const std::string kClassKey = "CLSID\\" + GuidToString(VXCmdLib::CLSID_VXCmdBtn);
 const std::string kProgId = "VXCMD.VXCmdCtrl.1";
+const std::string kPageClassKey = "CLSID\\" + GuidToString(VXCmdLib::CLSID_VXCmdPropPage);
 const std::string kTypeLibKey = "TypeLib\\" + GuidToString(VXCmdLib::LIBID_VXCmdLib);
 const std::string kHelpDirectoryKey = "Software\\Tessarin\\Brimlock\\HelpDirectory";
 
@@ -52,6 +53,11 @@ TEST_F(ModuleRegistration, RegisteringListsTheControlWithItsTypeLibrary) {
     EXPECT_EQ(ClassesValue(kClassKey + "\\TypeLib"), GuidToString(VXCmdLib::LIBID_VXCmdLib));
     EXPECT_EQ(ClassesValue(kClassKey + "\\Version"), "4.1");
     EXPECT_TRUE(TypeLibRegistered());
+
+    EXPECT_EQ(ClassesValue(kPageClassKey), "Tessarin Command Property Page");
+    const std::optional<std::string> pageServer = ClassesValue(kPageClassKey + "\\InprocServer32");
+    ASSERT_TRUE(pageServer);
+    EXPECT_TRUE(std::filesystem::equivalent(*pageServer, vx::testing::kModuleFile)) << *pageServer;
 }
 
 TEST_F(ModuleRegistration, RemovingLeavesNeitherTheClassNorTheTypeLibrary) {
@@ -60,6 +66,7 @@ TEST_F(ModuleRegistration, RemovingLeavesNeitherTheClassNorTheTypeLibrary) {
 
     EXPECT_FALSE(ClassesValue(kClassKey));
     EXPECT_FALSE(ClassesValue(kProgId));
+    EXPECT_FALSE(ClassesValue(kPageClassKey));
     EXPECT_FALSE(ClassesValue(kTypeLibKey));
     EXPECT_FALSE(TypeLibRegistered());
     // Removing what is not there is no failure.

@@ -1,0 +1,55 @@
+#include "window/dialog_control_paint.h"
+
+#include "gdi/dc.h"
+#include "gdi/draw.h"
+#include "gdi/gdi_types.h"
+#include "gdi/objects.h"
+#include "gdi/syscolors.h"
+#include "gdi/text_out.h"
+#include "window/dialog_control_state.h"
+#include "window/window.h"
+
+namespace vx {
+namespace {
+
+void Line(HDC dc, const RECT& rect, int colorIndex) { FillRect(dc, &rect, GetSysColorBrush(colorIndex)); }
+
+// One pixel wide: `topLeft` along the top and left edges, `bottomRight` along the others.
+void EdgeRing(HDC dc, RECT& rect, int topLeft, int bottomRight) {
+    if (rect.right - rect.left < 2 || rect.bottom - rect.top < 2) return;
+    Line(dc, {rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
+    Line(dc, {rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topLeft);
+    Line(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+    Line(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    rect = {rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+}
+
+}  // namespace
+
+void DrawSunkenEdge(HDC dc, RECT& rect) {
+    EdgeRing(dc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    EdgeRing(dc, rect, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+}
+
+void DrawRaisedEdge(HDC dc, RECT& rect) {
+    EdgeRing(dc, rect, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    EdgeRing(dc, rect, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+}
+
+void FillWithSysColor(HDC dc, const RECT& rect, int colorIndex) { FillRect(dc, &rect, GetSysColorBrush(colorIndex)); }
+
+void DrawControlText(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, bool enabled) {
+    HGDIOBJ previous = SelectObject(dc, ControlFont(control));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect, format);
+    SelectObject(dc, previous);
+}
+
+ControlPaint::ControlPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {
+    ::GetClientRect(window, &client_);
+}
+
+ControlPaint::~ControlPaint() { EndPaint(window_, &paint_); }
+
+}  // namespace vx

@@ -1,0 +1,40 @@
+// Drawing shared by the predefined dialog controls (platform-internal): the classic sunken and
+// raised two-pixel edges and a line of text in the control's font.
+#pragma once
+
+#include <string_view>
+
+#include "base/types.h"
+#include "window/paint.h"
+
+namespace vx {
+
+// Sunken: shadow and dark shadow above and left, highlight and light below and right; the
+// rectangle shrinks by the two pixels drawn.
+void DrawSunkenEdge(HDC dc, RECT& rect);
+// Raised: the reverse.
+void DrawRaisedEdge(HDC dc, RECT& rect);
+void FillWithSysColor(HDC dc, const RECT& rect, int colorIndex);
+// The text in the control's font, transparent, with DrawText `format`; grey when `enabled` is
+// false.
+void DrawControlText(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, bool enabled);
+
+// A paint pass over the control's client area: BeginPaint/EndPaint with the client rectangle.
+class ControlPaint {
+public:
+    explicit ControlPaint(HWND window);
+    ~ControlPaint();
+    ControlPaint(const ControlPaint&) = delete;
+    ControlPaint& operator=(const ControlPaint&) = delete;
+
+    [[nodiscard]] HDC dc() const { return dc_; }
+    [[nodiscard]] const RECT& client() const { return client_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+    RECT client_{};
+    PAINTSTRUCT paint_{};
+};
+
+}  // namespace vx

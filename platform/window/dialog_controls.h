@@ -1,0 +1,88 @@
+// The predefined dialog controls: static texts, icons and black frames ("STATIC"), edits
+// ("EDIT": one line, scrolling horizontally, optionally read-only), drop-down lists
+// ("COMBOBOX": no typing, unsorted), check boxes and push buttons ("BUTTON"). Each paints itself
+// with its dialog's font and tells its parent of user changes through WM_COMMAND with its id in
+// the low word, the notification code in the high word and its handle in lParam.
+//
+// Program changes notify as the classic controls do: setting an edit's text sends EN_CHANGE;
+// BM_SETCHECK and CB_SETCURSEL send nothing. What a user does (typing, clicking, picking an
+// entry) goes through the User... functions, which notify like the real input would.
+#pragma once
+
+#include <string_view>
+
+#include "base/types.h"
+
+inline constexpr UINT WM_SETFONT = 0x0030;
+inline constexpr UINT WM_GETFONT = 0x0031;
+
+// Static styles (the low bits pick the kind).
+inline constexpr DWORD SS_LEFT = 0x0;
+inline constexpr DWORD SS_CENTER = 0x1;
+inline constexpr DWORD SS_RIGHT = 0x2;
+inline constexpr DWORD SS_ICON = 0x3;
+inline constexpr DWORD SS_BLACKRECT = 0x4;
+inline constexpr DWORD SS_BLACKFRAME = 0x7;
+inline constexpr DWORD SS_TYPEMASK = 0x1F;
+inline constexpr DWORD SS_NOPREFIX = 0x80;
+
+// Edit styles, messages and notifications.
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr WORD EN_CHANGE = 0x0300;
+
+// Button styles, messages, states and notifications.
+inline constexpr DWORD BS_PUSHBUTTON = 0x0;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
+inline constexpr DWORD BS_CHECKBOX = 0x2;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x3;
+inline constexpr DWORD BS_TYPEMASK = 0xF;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BST_UNCHECKED = 0;
+inline constexpr UINT BST_CHECKED = 1;
+inline constexpr WORD BN_CLICKED = 0;
+
+// Combo box styles, messages and notifications.
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_SORT = 0x0100;
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr LRESULT CB_ERR = -1;
+inline constexpr WORD CBN_SELCHANGE = 1;
+
+// WM_GETDLGCODE answers of buttons.
+inline constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+inline constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+inline constexpr LRESULT DLGC_BUTTON = 0x2000;
+
+// Static: the icon to show.
+inline constexpr UINT STM_SETICON = 0x0170;
+inline constexpr UINT STM_GETICON = 0x0171;
+
+inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16)); }
+
+namespace vx {
+
+// Registers the classes "STATIC", "EDIT", "BUTTON" and "COMBOBOX" unless they exist.
+void RegisterDialogControlClasses();
+
+// Which predefined control a window is; `none` for any other window.
+enum class DialogControlKind { none, text, edit, pushButton, checkBox, dropList };
+[[nodiscard]] DialogControlKind KindOfDialogControl(HWND window);
+
+// What a user does with a control; each notifies the parent as the real input would. TRUE when
+// the control took it (an enabled control of the right kind; a position within the list).
+BOOL UserTypes(HWND edit, std::string_view text);
+BOOL UserClicks(HWND button);
+BOOL UserPicks(HWND comboBox, int position);
+
+}  // namespace vx

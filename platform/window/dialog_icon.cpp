@@ -1,0 +1,78 @@
+#include "window/dialog_icon.h"
+
+#include <vector>
+
+#include "gdi/bitmap.h"
+#include "gdi/icon.h"
+#include "gdi/image/byte_cursor.h"
+#include "gdi/image/ico_file.h"
+#include "gdi/objects.h"
+#include "system/resources.h"
+
+namespace {
+
+constexpr std::size_t kGroupHeader = 6;
+constexpr std::size_t kGroupEntry = 14;  // the file's 16-byte entry with a WORD id for the offset
+
+std::span<const BYTE> ResourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type) {
+    HRSRC resource = FindResourceA(instance, name, type);
+    if (!resource) return {};
+    return {static_cast<const BYTE*>(LockResource(LoadResource(instance, resource))), SizeofResource(instance, resource)};
+}
+
+// An ICO file of the group's first image: the group's header and entry with the image's offset
+// in place of its id, then the image.
+std::vector<BYTE> IconFileOfGroup(HINSTANCE instance, std::span<const BYTE> group) {
+    vx::ByteCursor cursor(group);
+    cursor.Skip(4);
+    const WORD count = cursor.U16();
+    const auto entry = cursor.Take(kGroupEntry);
+    if (!cursor.ok() || count == 0) return {};
+    const WORD id = static_cast<WORD>(entry[12] | (entry[13] << 8));
+    const auto image = ResourceBytes(instance, MAKEINTRESOURCEA(id), RT_ICON);
+    if (image.empty()) return {};
+    std::vector<BYTE> file{0, 0, 1, 0, 1, 0};
+    file.insert(file.end(), entry.begin(), entry.begin() + 12);
+    constexpr DWORD offset = kGroupHeader + 16;
+    for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<BYTE>(offset >> shift));
+    file.insert(file.end(), image.begin(), image.end());
+    return file;
+}
+
+struct ScratchBitmap {
+    HBITMAP handle;
+    ~ScratchBitmap() {
+        if (handle) DeleteObject(handle);
+    }
+};
+
+// The mask in CreateBitmap's monochrome rows: top-down, MSB first, padded to 16 bits; 1 is
+// transparent.
+std::vector<BYTE> MaskRows(const vx::IconImage& icon) {
+    const LONG width = icon.image.width;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 15) / 16 * 2;
+    std::vector<BYTE> bits(rowBytes * icon.image.height, 0);
+    for (LONG y = 0; y < icon.image.height; ++y)
+        for (LONG x = 0; x < width; ++x)
+            if (icon.mask[static_cast<std::size_t>(y) * width + x]) bits[y * rowBytes + x / 8] |= 0x80 >> (x % 8);
+    return bits;
+}
+
+}  // namespace
+
+HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+    const auto group = ResourceBytes(instance, name, RT_GROUP_ICON);
+    if (group.size() < kGroupHeader + kGroupEntry) return nullptr;
+    const std::vector<BYTE> file = IconFileOfGroup(instance, group);
+    auto icon = vx::DecodeIco(file);
+    if (!icon) return nullptr;
+    const ScratchBitmap color{CreateBitmap(icon->image.width, icon->image.height, 1, 32, icon->image.pixels.data())};
+    const std::vector<BYTE> maskRows = MaskRows(*icon);
+    const ScratchBitmap mask{CreateBitmap(icon->image.width, icon->image.height, 1, 1, maskRows.data())};
+    if (!color.handle || !mask.handle) return nullptr;
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmMask = mask.handle;
+    info.hbmColor = color.handle;
+    return CreateIconIndirect(&info);
+}
