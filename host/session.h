@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "datasource/script/data_sources.h"
-#include "designtime/design_surface.h"
+#include "designtime/page_frame.h"
 #include "form/form.h"
 #include "module/module_library.h"
 #include "script/value_parser.h"
@@ -42,7 +42,7 @@ public:
     const ModuleLibrary& module() const { return *module_; }
     Form& form() { return *form_; }
     DataSources& dataSources() { return dataSources_; }
-    DesignSurface& design() { return design_; }
+    PageFrame& design() { return design_; }
     // Called after every command: lets go of what the command destroyed.
     void EndCommand();
 
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Form> form_;  // after the module: controls go before it is unloaded
     // After the form: the sources let go of their sinks first, so the controls can go with the form.
     DataSources dataSources_;
-    DesignSurface design_;  // last: an open frame lets go of its controls before anything else goes
+    PageFrame design_;  // last: an open frame lets go of its controls before anything else goes
 };
 
 }  // namespace vxhost

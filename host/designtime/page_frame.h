@@ -8,12 +8,12 @@
 
 namespace vxhost {
 
-class DesignSurface {
+class PageFrame {
 public:
-    DesignSurface() = default;
-    DesignSurface(const DesignSurface&) = delete;
-    DesignSurface& operator=(const DesignSurface&) = delete;
-    ~DesignSurface();
+    PageFrame() = default;
+    PageFrame(const PageFrame&) = delete;
+    PageFrame& operator=(const PageFrame&) = delete;
+    ~PageFrame();
 
     // Replaces any open frame.
     void Open(std::unique_ptr<vx::PropertyFrame> frame) {
