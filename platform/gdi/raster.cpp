@@ -1,5 +1,7 @@
 #include "gdi/raster.h"
 
+#include "gdi/pixel_runs.h"
+
 #include <algorithm>
 
 namespace vx {
@@ -55,7 +57,7 @@ void RopDeviceRect(DcObject& dc, const RECT& device, BYTE rop3, std::uint32_t pa
         const std::uint32_t pixel = surface->Store(pattern);
         for (LONG y = r.top; y < r.bottom; ++y) {
             std::uint32_t* row = surface->Row(y);
-            std::fill(row + r.left, row + r.right, pixel);
+            FillPixels(row + r.left, row + r.right, pixel);
         }
         return;
     }
