@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace vx {
 
@@ -22,17 +23,27 @@ inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t 
     }
 }
 
-// Copies `count` pixels without their X byte; the runs must not overlap.
-inline void CopyColorPixels(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, std::ptrdiff_t count)
+// Copies `count` pixels without their X byte, eight at a time; either side may be a DIB's bytes
+// at any alignment.
+inline void CopyColorPixels(void* out, const void* in, std::ptrdiff_t count)
 {
     constexpr std::uint32_t kColor = 0x00FFFFFF;
-    for (; count >= kPixelBlock; count -= kPixelBlock, in += kPixelBlock, out += kPixelBlock) {
-        for (std::ptrdiff_t i = 0; i < kPixelBlock; ++i) {
-            out[i] = in[i] & kColor;
+    auto* to = static_cast<unsigned char*>(out);
+    const auto* from = static_cast<const unsigned char*>(in);
+    for (; count >= kPixelBlock; count -= kPixelBlock, from += sizeof(std::uint32_t[kPixelBlock]),
+                                 to += sizeof(std::uint32_t[kPixelBlock])) {
+        std::uint32_t block[kPixelBlock];
+        std::memcpy(block, from, sizeof block);
+        for (std::uint32_t& pixel : block) {
+            pixel &= kColor;
         }
+        std::memcpy(to, block, sizeof block);
     }
-    for (; count > 0; --count, ++in, ++out) {
-        *out = *in & kColor;
+    for (; count > 0; --count, from += sizeof(std::uint32_t), to += sizeof(std::uint32_t)) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, from, sizeof pixel);
+        pixel &= kColor;
+        std::memcpy(to, &pixel, sizeof pixel);
     }
 }
 
