@@ -56,11 +56,14 @@ public:
             const BYTE* mask = glyph.coverage.data() + static_cast<std::size_t>(y - y0) * glyph.width;
             for (LONG x = left; x < right; ++x) {
                 const unsigned a = mask[x - x0];
-                if (a == 255) {
-                    row[x] = (row[x] & 0xFF000000u) | pixel_;
-                } else if (a != 0) {
+                if (a - 1 < 254) {
                     row[x] = Mix(row[x], a);
+                    continue;
                 }
+                // No ink or full ink, all a bitmap font has: chosen by a mask, not a branch,
+                // since the two alternate along every row.
+                const std::uint32_t ink = (0u - (a >> 7)) & 0x00FFFFFFu;
+                row[x] = (row[x] & ~ink) | (pixel_ & ink);
             }
         }
     }
