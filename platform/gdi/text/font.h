@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,18 @@ public:
 
     // The cached mask of `ch`, rasterised on first use; null for a font without rasteriser.
     [[nodiscard]] const Glyph* GlyphFor(unsigned char ch) const;
+    // The same glyph's ink runs; none for a font without rasteriser.
+    [[nodiscard]] std::span<const InkRun> InkRunsFor(unsigned char ch) const;
     // How many masks this font has rasterised so far (each character at most once).
     [[nodiscard]] std::size_t RasterisationCount() const { return rasterisations_; }
 
 private:
+    struct CachedGlyph;
+    [[nodiscard]] const CachedGlyph* Cached(unsigned char ch) const;
+
     FontDescription desc_;
     std::unique_ptr<GlyphRasteriser> rasteriser_;
-    mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+    mutable std::array<std::unique_ptr<CachedGlyph>, 256> glyphs_;
     mutable std::size_t rasterisations_ = 0;
 };
 

@@ -43,27 +43,18 @@ public:
 
     void Fill(LONG left, LONG top, LONG right, LONG bottom) const { Fill(left, top, right, bottom, pixel_); }
 
-    void Blend(const Glyph& glyph, LONG cellX, LONG cellY) const
+    void Blend(std::span<const InkRun> runs, LONG cellX, LONG cellY) const
     {
-        const LONG x0 = cellX + glyph.left;
-        const LONG y0 = cellY + glyph.top;
-        const LONG left = std::max(x0, area_.left);
-        const LONG top = std::max(y0, area_.top);
-        const LONG right = std::min(x0 + glyph.width, area_.right);
-        const LONG bottom = std::min(y0 + glyph.height, area_.bottom);
-        for (LONG y = top; y < bottom; ++y) {
+        for (const InkRun& run : runs) {
+            const LONG y = cellY + run.y;
+            if (y < area_.top || y >= area_.bottom) {
+                continue;
+            }
+            const LONG left = std::max(cellX + run.left, area_.left);
+            const LONG right = std::min(cellX + run.right, area_.right);
             std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.stride;
-            const BYTE* mask = glyph.coverage.data() + static_cast<std::size_t>(y - y0) * glyph.width;
             for (LONG x = left; x < right; ++x) {
-                const unsigned a = mask[x - x0];
-                if (a - 1 < 254) {
-                    row[x] = Mix(row[x], a);
-                    continue;
-                }
-                // No ink or full ink, all a bitmap font has: chosen by a mask, not a branch,
-                // since the two alternate along every row.
-                const std::uint32_t ink = (0u - (a >> 7)) & 0x00FFFFFFu;
-                row[x] = (row[x] & ~ink) | (pixel_ & ink);
+                row[x] = run.coverage == 255 ? (row[x] & 0xFF000000u) | pixel_ : Mix(row[x], run.coverage);
             }
         }
     }
@@ -102,9 +93,7 @@ void DrawLine(const Painter& painter, const Font& font, const LayoutLine& line, 
         }
     }
     for (const PlacedChar& c : line.chars) {
-        if (const Glyph* glyph = font.GlyphFor(c.ch); glyph && glyph->width > 0) {
-            painter.Blend(*glyph, c.x, line.y);
-        }
+        painter.Blend(font.InkRunsFor(c.ch), c.x, line.y);
     }
     const FontDecorations& deco = font.Decorations();
     const LONG left = line.chars.front().x;
