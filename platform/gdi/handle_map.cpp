@@ -1,7 +1,5 @@
 #include "gdi/handle_map.h"
 
-#include "gdi/object_table.h"
-
 #include <utility>
 
 namespace vx {
@@ -9,34 +7,6 @@ namespace vx {
 namespace {
 constexpr std::size_t kFirstSlots = 64;
 } // namespace
-
-std::size_t HandleMap::Home(std::uintptr_t key) const
-{
-    // Fibonacci hashing: regular strides of handles (every fourth number, or every n-th object
-    // kept alive) still spread over the whole table.
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
-}
-
-std::size_t HandleMap::Locate(std::uintptr_t key) const
-{
-    if (slots_.empty() || key == 0) {
-        return slots_.size();
-    }
-    for (std::size_t i = Home(key);; i = Next(i)) {
-        if (slots_[i].key == key) {
-            return i;
-        }
-        if (slots_[i].key == 0) {
-            return slots_.size();
-        }
-    }
-}
-
-const std::shared_ptr<GdiObject>* HandleMap::Find(std::uintptr_t key) const
-{
-    const std::size_t i = Locate(key);
-    return i == slots_.size() ? nullptr : &slots_[i].object;
-}
 
 void HandleMap::Insert(std::uintptr_t key, std::shared_ptr<GdiObject> object)
 {

@@ -15,10 +15,13 @@ struct Table {
     std::uintptr_t next = 0x10000;
 };
 
+// Constant-initialised, so it is there before any other static object and outlives them all,
+// and reaching it costs no guard check.
+constinit Table theTable;
+
 Table& TheTable()
 {
-    static Table table;
-    return table;
+    return theTable;
 }
 
 } // namespace
