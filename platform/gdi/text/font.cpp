@@ -1,11 +1,13 @@
 #include "gdi/text/font.h"
 
+#include "gdi/text/layout_cache.h"
+
 #include <utility>
 
 namespace vx {
 
 Font::Font(FontDescription description, std::unique_ptr<GlyphRasteriser> rasteriser)
-    : desc_(std::move(description)), rasteriser_(std::move(rasteriser))
+    : desc_(std::move(description)), rasteriser_(std::move(rasteriser)), layouts_(std::make_unique<LayoutCache>())
 {
 }
 
@@ -40,6 +42,11 @@ std::span<const InkRun> Font::InkRunsFor(unsigned char ch) const
 {
     const CachedGlyph* cached = Cached(ch);
     return cached ? std::span<const InkRun>(cached->runs) : std::span<const InkRun>();
+}
+
+const TextLayout& Font::Layout(std::string_view text, const RECT& rect, UINT flags, int tabChars) const
+{
+    return layouts_->Get(*this, text, rect, flags, tabChars);
 }
 
 std::vector<InkRun> InkRuns(const Glyph& glyph)

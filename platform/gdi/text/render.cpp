@@ -124,7 +124,7 @@ void DrawLayout(const PixelTarget& target, const Font& font, const TextLayout& l
 LONG DrawTextInto(const PixelTarget& target, const Font& font, std::string_view text, RECT& rect, UINT flags,
                   const TextPaint& paint, int tabChars)
 {
-    const TextLayout layout = LayoutText(font, text, rect, flags, tabChars);
+    const TextLayout& layout = font.Layout(text, rect, flags, tabChars);
     if (flags & DT_CALCRECT) {
         rect = layout.bounds;
         return layout.height;
@@ -141,7 +141,8 @@ LONG DrawTextInto(const PixelTarget& target, const Font& font, std::string_view 
 void DrawTextLine(const PixelTarget& target, const Font& font, LONG x, LONG y, std::string_view text,
                   const TextPaint& paint)
 {
-    const TextLayout layout = LayoutText(font, text, RECT{x, y, x, y}, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    const TextLayout& layout =
+        font.Layout(text, RECT{x, y, x, y}, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP, kDefaultTabChars);
     DrawLayout(target, font, layout, paint);
 }
 
