@@ -63,9 +63,13 @@ IniText::IniText(std::string_view bytes) {
 
 namespace {
 
+// A-Z only, as std::tolower folds in the "C" locale the program runs in; written out because
+// every profile read folds its section and key name.
 std::string LowerName(std::string_view name) {
     std::string lower(TrimBlanks(name));
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     return lower;
 }
 

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,6 +88,7 @@ std::optional<std::string> ReadAll(int fd, off_t size) {
 // A profile file as last parsed, with the file held open: asking the open file whether it
 // changed costs one fstat, where a stat by name walks the whole path on every read.
 struct CachedProfile {
+    std::string path;
     OpenFile file;
     Stamp stamp;
     std::shared_ptr<const vx::IniText> text;
@@ -99,10 +99,11 @@ public:
     std::shared_ptr<const vx::IniText> Read(std::string_view file) {
         std::lock_guard guard(lock_);
         const std::string& path = Resolve(file);
-        if (auto it = files_.find(path); it != files_.end()) {
+        const auto cached = std::ranges::find(files_, path, &CachedProfile::path);
+        if (cached != files_.end()) {
             struct stat info{};
-            if (::fstat(it->second.file.Get(), &info) == 0 && StampOf(info) == it->second.stamp) return it->second.text;
-            files_.erase(it);
+            if (::fstat(cached->file.Get(), &info) == 0 && StampOf(info) == cached->stamp) return cached->text;
+            files_.erase(cached);
         }
         OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat info{};
@@ -112,8 +113,8 @@ public:
         auto text = std::make_shared<const vx::IniText>(*bytes);
         // A program that reads many files keeps no more than a handful open.
         constexpr std::size_t kMaxOpenFiles = 16;
-        if (files_.size() >= kMaxOpenFiles) files_.clear();
-        files_.emplace(path, CachedProfile{std::move(opened), StampOf(info), text});
+        if (files_.size() >= kMaxOpenFiles) files_.erase(files_.begin());
+        files_.push_back(CachedProfile{path, std::move(opened), StampOf(info), text});
         return text;
     }
 
@@ -130,7 +131,7 @@ private:
     }
 
     std::mutex lock_;
-    std::unordered_map<std::string, CachedProfile> files_;
+    std::vector<CachedProfile> files_;  // oldest first
     std::string resolvedName_;
     std::string resolvedWindows_;
     std::string resolvedPath_;
