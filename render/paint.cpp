@@ -18,19 +18,19 @@ void FillSolid(CDC* pdc, const RECT& rc, COLORREF color) {
     pdc->FillRect(&rc, &brush);
 }
 
-// One stroke of the new look: the background colour set, then an opaque empty text output.
-void Stroke(CDC* pdc, const RECT& rc, COLORREF color) {
-    pdc->SetBkColor(color);
-    pdc->ExtTextOut(rc.left, rc.top, ETO_OPAQUE, &rc, {});
-}
+// One stroke of the new look: an opaque empty text output in the background colour.
+void Stroke(CDC* pdc, const RECT& rc) { pdc->ExtTextOut(rc.left, rc.top, ETO_OPAQUE, &rc, {}); }
 
 // Left, top, bottom, right, in that order: the top-right and bottom-left corners take the
-// colour of the right and bottom strokes.
+// colour of the right and bottom strokes. The colour is set once for the two strokes that share
+// it.
 void Ring(CDC* pdc, const RECT& r, COLORREF leftTop, COLORREF bottomRight) {
-    Stroke(pdc, {r.left, r.top, r.left + 1, r.bottom}, leftTop);
-    Stroke(pdc, {r.left, r.top, r.right, r.top + 1}, leftTop);
-    Stroke(pdc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-    Stroke(pdc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    pdc->SetBkColor(leftTop);
+    Stroke(pdc, {r.left, r.top, r.left + 1, r.bottom});
+    Stroke(pdc, {r.left, r.top, r.right, r.top + 1});
+    pdc->SetBkColor(bottomRight);
+    Stroke(pdc, {r.left, r.bottom - 1, r.right, r.bottom});
+    Stroke(pdc, {r.right - 1, r.top, r.right, r.bottom});
 }
 
 }  // namespace

@@ -119,15 +119,19 @@ bool CFontHolder::Describe(FONTDESC& out, std::u16string& name) const {
 }
 
 HFONT CFontHolder::Select(HDC dc, LONG cyLogical, LONG cyHimetric) {
-    FONTDESC description;
-    std::u16string name;
-    if (!Describe(description, name) || cyHimetric == 0) return nullptr;
+    if (!m_pFont || cyHimetric == 0) return nullptr;
     // Points to device units: the size in HIMETRIC (2540 per inch, 72 points) scaled by the
     // target's ratio of device units to HIMETRIC.
-    const double points = static_cast<double>(description.cySize.int64) / 10000.0;
+    CY size{};
+    m_pFont->get_Size(&size);
+    const double points = static_cast<double>(size.int64) / 10000.0;
     const double himetric = points * 2540.0 / 72.0;
     const LONG height = -static_cast<LONG>(std::lround(himetric * cyLogical / cyHimetric));
     if (!selected_ || height != cachedHeight_) {
+        // The rest of the description (its name is a string to copy) only for a new font.
+        FONTDESC description;
+        std::u16string name;
+        Describe(description, name);
         LOGFONTA font{};
         font.lfHeight = height;
         font.lfWeight = description.sWeight;

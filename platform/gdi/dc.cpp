@@ -26,16 +26,24 @@ Screen& TheScreen()
     return screen;
 }
 
-// The selections every new DC starts with.
+// The selections every new DC starts with, looked up once: stock objects never leave the table.
 void SelectDefaults(DcObject& dc)
 {
-    dc.attr.brush = Selected<BrushObject>(StockObject(WHITE_BRUSH), FindGdi<BrushObject>(StockObject(WHITE_BRUSH)));
-    dc.attr.pen = Selected<PenObject>(StockObject(BLACK_PEN), FindGdi<PenObject>(StockObject(BLACK_PEN)));
-    dc.attr.palette =
-        Selected<PaletteObject>(StockObject(DEFAULT_PALETTE), FindGdi<PaletteObject>(StockObject(DEFAULT_PALETTE)));
-    if (HGDIOBJ font = StockObject(SYSTEM_FONT)) {
-        dc.attr.font = Selected<GdiObject>(font, FindGdiObject(font));
-    }
+    static const DcAttributes defaults = [] {
+        DcAttributes a;
+        a.brush = Selected<BrushObject>(StockObject(WHITE_BRUSH), FindGdi<BrushObject>(StockObject(WHITE_BRUSH)));
+        a.pen = Selected<PenObject>(StockObject(BLACK_PEN), FindGdi<PenObject>(StockObject(BLACK_PEN)));
+        a.palette =
+            Selected<PaletteObject>(StockObject(DEFAULT_PALETTE), FindGdi<PaletteObject>(StockObject(DEFAULT_PALETTE)));
+        if (HGDIOBJ font = StockObject(SYSTEM_FONT)) {
+            a.font = Selected<GdiObject>(font, FindGdiObject(font));
+        }
+        return a;
+    }();
+    dc.attr.brush = defaults.brush;
+    dc.attr.pen = defaults.pen;
+    dc.attr.palette = defaults.palette;
+    dc.attr.font = defaults.font;
 }
 
 HDC Register(std::shared_ptr<DcObject> dc)
@@ -94,9 +102,10 @@ HDC CreateCompatibleDC(HDC dc)
     if (dc && !vx::FindDc(dc)) {
         return nullptr;
     }
+    static const vx::Selected<vx::BitmapObject> defaultBitmap(vx::DefaultBitmap(),
+                                                              vx::FindGdi<vx::BitmapObject>(vx::DefaultBitmap()));
     auto memory = std::make_shared<vx::DcObject>(vx::DcKind::Memory);
-    memory->attr.bitmap =
-        vx::Selected<vx::BitmapObject>(vx::DefaultBitmap(), vx::FindGdi<vx::BitmapObject>(vx::DefaultBitmap()));
+    memory->attr.bitmap = defaultBitmap;
     return vx::Register(std::move(memory));
 }
 

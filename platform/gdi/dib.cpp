@@ -2,6 +2,7 @@
 
 #include "gdi/metafile_recorder.h"
 #include "gdi/pixel_codec.h"
+#include "gdi/pixel_runs.h"
 #include "gdi/stretch.h"
 
 #include <algorithm>
@@ -184,21 +185,20 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
             break;
         }
         BYTE* row = out + static_cast<std::size_t>(i) * format->stride;
-        std::memset(row, 0, format->stride);
         const LONG y = vx::RowOfScan(*format, scan);
         if (format->codec.IsSurfaceWord()) {
-            // Rows outside the surface stay zero, as the pixel-by-pixel path leaves them.
-            if (y >= 0 && y < surface.Height()) {
-                const std::uint32_t* in = surface.Row(y);
-                const LONG n = std::min<LONG>(format->width, surface.Width());
-                for (LONG x = 0; x < n; ++x) {
-                    const std::uint32_t pixel = in[x] & 0x00FFFFFF;
-                    std::memcpy(row + 4 * static_cast<std::size_t>(x), &pixel, 4);
-                }
+            // What the surface does not cover stays zero, as the pixel-by-pixel path leaves it.
+            const bool inside = y >= 0 && y < surface.Height();
+            const LONG n = inside ? std::min<LONG>(format->width, surface.Width()) : 0;
+            if (n > 0) {
+                vx::CopyColorPixels(row, surface.Row(y), n);
             }
+            const std::size_t written = 4 * static_cast<std::size_t>(n);
+            std::memset(row + written, 0, format->stride - written);
             ++copied;
             continue;
         }
+        std::memset(row, 0, format->stride);
         for (LONG x = 0; x < format->width; ++x) {
             const std::uint32_t pixel = surface.Contains(x, y) ? surface.At(x, y) & 0x00FFFFFF : 0;
             format->codec.Write(row, x, pixel);
@@ -227,13 +227,7 @@ int SetDIBits(HDC /*dc*/, HBITMAP bitmap, UINT start, UINT lines, const void* bi
         const LONG y = vx::RowOfScan(*format, scan);
         if (format->codec.IsSurfaceWord() && !surface.Monochrome()) {
             if (y >= 0 && y < surface.Height()) {
-                std::uint32_t* out = surface.Row(y);
-                const LONG n = std::min<LONG>(format->width, surface.Width());
-                for (LONG x = 0; x < n; ++x) {
-                    std::uint32_t pixel = 0;
-                    std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
-                    out[x] = pixel & 0x00FFFFFF;
-                }
+                vx::CopyColorPixels(surface.Row(y), row, std::min<LONG>(format->width, surface.Width()));
             }
             ++copied;
             continue;

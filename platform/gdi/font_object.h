@@ -5,6 +5,8 @@
 #include "gdi/object_table.h"
 #include "gdi/text/font.h"
 
+#include <mutex>
+
 namespace vx {
 
 class DcObject;
@@ -15,7 +17,15 @@ public:
     explicit FontObject(const LOGFONTA& logFont) : logFont(logFont) {}
     [[nodiscard]] GdiKind Kind() const override { return kKind; }
 
-    LOGFONTA logFont;
+    // The font at its logical size, realised on first use: what a DC without a scaled mapping
+    // draws with, asked for on every text call.
+    [[nodiscard]] FontRef Unscaled() const;
+
+    const LOGFONTA logFont;
+
+private:
+    mutable std::once_flag unscaledOnce_;
+    mutable FontRef unscaled_;
 };
 
 // The font selected into the DC, realised at the DC's scale (the stock system font when the DC

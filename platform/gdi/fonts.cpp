@@ -42,16 +42,26 @@ std::shared_ptr<GdiObject> MakeStockFont(int index)
     }
 }
 
+FontRef FontObject::Unscaled() const
+{
+    std::call_once(unscaledOnce_, [this] { unscaled_ = RealizeFont(logFont); });
+    return unscaled_;
+}
+
 FontRef SelectedFont(const DcObject& dc)
 {
-    auto object = std::static_pointer_cast<FontObject>(dc.attr.font.Shared());
+    static const std::shared_ptr<FontObject> stock = FindGdi<FontObject>(StockObject(SYSTEM_FONT));
+    const auto* object = static_cast<const FontObject*>(dc.attr.font.Get());
     if (!object) {
-        object = FindGdi<FontObject>(StockObject(SYSTEM_FONT));
+        object = stock.get();
     }
     LOGFONTA lf = object->logFont;
     // A scaled mapping scales the font with it, as it scales everything else.
     lf.lfHeight = dc.ToDeviceHeight(lf.lfHeight);
     lf.lfWidth = dc.ToDeviceWidth(lf.lfWidth);
+    if (lf.lfHeight == object->logFont.lfHeight && lf.lfWidth == object->logFont.lfWidth) {
+        return object->Unscaled();
+    }
     return RealizeFont(lf);
 }
 

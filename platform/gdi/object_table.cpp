@@ -1,7 +1,8 @@
 #include "gdi/object_table.h"
 
+#include "gdi/handle_map.h"
+
 #include <mutex>
-#include <unordered_map>
 
 namespace vx {
 
@@ -9,15 +10,18 @@ namespace {
 
 struct Table {
     std::mutex lock;
-    std::unordered_map<std::uintptr_t, std::shared_ptr<GdiObject>> objects;
+    HandleMap objects;
     // Handles start high and step by 4, so that small integers and null are never valid.
     std::uintptr_t next = 0x10000;
 };
 
+// Constant-initialised, so it is there before any other static object and outlives them all,
+// and reaching it costs no guard check.
+constinit Table theTable;
+
 Table& TheTable()
 {
-    static Table table;
-    return table;
+    return theTable;
 }
 
 } // namespace
@@ -28,7 +32,7 @@ void* AddGdiObject(std::shared_ptr<GdiObject> object)
     std::lock_guard guard(table.lock);
     const std::uintptr_t value = table.next;
     table.next += 4;
-    table.objects.emplace(value, std::move(object));
+    table.objects.Insert(value, std::move(object));
     return reinterpret_cast<void*>(value);
 }
 
@@ -36,8 +40,8 @@ std::shared_ptr<GdiObject> FindGdiObject(const void* handle)
 {
     Table& table = TheTable();
     std::lock_guard guard(table.lock);
-    const auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == table.objects.end() ? nullptr : it->second;
+    const std::shared_ptr<GdiObject>* found = table.objects.Find(reinterpret_cast<std::uintptr_t>(handle));
+    return found ? *found : nullptr;
 }
 
 bool RemoveGdiObject(const void* handle)
@@ -45,13 +49,7 @@ bool RemoveGdiObject(const void* handle)
     std::shared_ptr<GdiObject> removed;  // destroyed outside the lock
     Table& table = TheTable();
     std::lock_guard guard(table.lock);
-    const auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    if (it == table.objects.end()) {
-        return false;
-    }
-    removed = std::move(it->second);
-    table.objects.erase(it);
-    return true;
+    return table.objects.Erase(reinterpret_cast<std::uintptr_t>(handle), removed);
 }
 
 } // namespace vx

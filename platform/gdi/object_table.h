@@ -34,7 +34,7 @@ template <class T>
     if (!object || object->Kind() != T::kKind) {
         return nullptr;
     }
-    return std::static_pointer_cast<T>(object);
+    return std::static_pointer_cast<T>(std::move(object));
 }
 
 template <class Handle, class T>

@@ -1,5 +1,7 @@
 #include "gdi/raster.h"
 
+#include "gdi/pixel_runs.h"
+
 #include <algorithm>
 
 namespace vx {
@@ -53,9 +55,18 @@ void RopDeviceRect(DcObject& dc, const RECT& device, BYTE rop3, std::uint32_t pa
     if (rop3 == kPatCopy) {
         // The fill of every brush, background and bevel stroke: one value a row.
         const std::uint32_t pixel = surface->Store(pattern);
+        // Strokes of one or two pixels are most of the calls; they are stored here directly.
+        constexpr LONG kNarrow = 4;
+        const bool narrow = r.right - r.left < kNarrow;
         for (LONG y = r.top; y < r.bottom; ++y) {
             std::uint32_t* row = surface->Row(y);
-            std::fill(row + r.left, row + r.right, pixel);
+            if (narrow) {
+                for (LONG x = r.left; x < r.right; ++x) {
+                    row[x] = pixel;
+                }
+            } else {
+                FillPixels(row + r.left, row + r.right, pixel);
+            }
         }
         return;
     }

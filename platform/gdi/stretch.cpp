@@ -1,5 +1,7 @@
 #include "gdi/stretch.h"
 
+#include "gdi/pixel_runs.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -71,6 +73,33 @@ std::uint32_t Convert(const BlitSource& source, std::uint32_t pixel, const DcObj
     return pixel;
 }
 
+// An unscaled colour copy, the common case of pictures and off-screen images: destination pixel
+// (x, y) takes source pixel (x + shift.x, y + shift.y) where the source has one.
+void CopyUnscaled(Surface& target, const Surface& from, const RECT& clip, POINT shift)
+{
+    const LONG left = std::max(clip.left, -shift.x);
+    const LONG right = std::min(clip.right, from.Width() - shift.x);
+    const LONG top = std::max(clip.top, -shift.y);
+    const LONG bottom = std::min(clip.bottom, from.Height() - shift.y);
+    if (left >= right) {
+        return;
+    }
+    const bool sameRows = &from == &target && shift.y == 0;
+    for (LONG y = top; y < bottom; ++y) {
+        const std::uint32_t* in = from.Row(y + shift.y);
+        std::uint32_t* out = target.Row(y);
+        if (sameRows) {
+            // Within one row of one surface, left to right, so an overlap repeats what it
+            // already copied.
+            for (LONG x = left; x < right; ++x) {
+                out[x] = in[x + shift.x] & 0x00FFFFFF;
+            }
+        } else {
+            CopyColorPixels(out + left, in + left + shift.x, right - left);
+        }
+    }
+}
+
 } // namespace
 
 void StretchDevice(DcObject& dest, Span destX, Span destY, const BlitSource* source, Span srcX, Span srcY,
@@ -104,34 +133,21 @@ void StretchDevice(DcObject& dest, Span destX, Span destY, const BlitSource* sou
     if (sw <= 0 || sh <= 0) {
         return;
     }
-    const std::vector<Group> columns = Groups(sw, dw);
-    const std::vector<Group> rows = Groups(sh, dh);
     const bool mirrorX = dx.mirrored != sx.mirrored;
     const bool mirrorY = dy.mirrored != sy.mirrored;
-    const int mode = dest.attr.stretchMode;
-    const bool combine = mode == BLACKONWHITE || mode == WHITEONBLACK;
     const Surface& from = *source->surface;
     const bool destMono = target->Monochrome();
 
     constexpr BYTE kSrcCopy = 0xCC;
     if (rop3 == kSrcCopy && sw == dw && sh == dh && !mirrorX && !mirrorY && !source->monochrome && !destMono) {
-        // An unscaled colour copy, the common case of pictures and off-screen images.
-        for (LONG y = clip.top; y < clip.bottom; ++y) {
-            const LONG fy = sy.begin + (y - dy.begin);
-            if (fy < 0 || fy >= from.Height()) {
-                continue;
-            }
-            const std::uint32_t* in = from.Row(fy);
-            std::uint32_t* out = target->Row(y);
-            for (LONG x = clip.left; x < clip.right; ++x) {
-                const LONG fx = sx.begin + (x - dx.begin);
-                if (fx >= 0 && fx < from.Width()) {
-                    out[x] = in[fx] & 0x00FFFFFF;
-                }
-            }
-        }
+        CopyUnscaled(*target, from, clip, {sx.begin - dx.begin, sy.begin - dy.begin});
         return;
     }
+
+    const std::vector<Group> columns = Groups(sw, dw);
+    const std::vector<Group> rows = Groups(sh, dh);
+    const int mode = dest.attr.stretchMode;
+    const bool combine = mode == BLACKONWHITE || mode == WHITEONBLACK;
 
     const auto sourceAt = [&](LONG x, LONG y, std::uint32_t& pixel) {
         const LONG fx = sx.begin + (mirrorX ? sw - 1 - x : x);

@@ -14,17 +14,6 @@ Surface::Surface(int width, int height, RowOrder order)
 {
 }
 
-std::uint32_t* Surface::Row(int y)
-{
-    const int stored = order_ == RowOrder::TopDown ? y : height_ - 1 - y;
-    return pixels_.data() + static_cast<std::size_t>(stored) * static_cast<std::size_t>(width_);
-}
-
-const std::uint32_t* Surface::Row(int y) const
-{
-    return const_cast<Surface*>(this)->Row(y);
-}
-
 void Surface::Resize(int width, int height)
 {
     width_ = Clamped(width);

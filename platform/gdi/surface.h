@@ -41,10 +41,15 @@ public:
     void SetMonochrome(bool mono) { monochrome_ = mono; }
     [[nodiscard]] bool Monochrome() const { return monochrome_; }
 
-    [[nodiscard]] std::uint32_t* Row(int y);
+    // Inline: the drawing routines ask for a row per scan line.
+    [[nodiscard]] std::uint32_t* Row(int y)
+    {
+        const int stored = order_ == RowOrder::TopDown ? y : height_ - 1 - y;
+        return pixels_.data() + static_cast<std::size_t>(stored) * static_cast<std::size_t>(width_);
+    }
+    [[nodiscard]] const std::uint32_t* Row(int y) const { return const_cast<Surface*>(this)->Row(y); }
     // Pixels from one row to the next below it: negative for a bottom-up surface.
     [[nodiscard]] std::ptrdiff_t RowStep() const { return order_ == RowOrder::TopDown ? width_ : -width_; }
-    [[nodiscard]] const std::uint32_t* Row(int y) const;
     [[nodiscard]] std::uint32_t At(int x, int y) const { return Row(y)[x]; }
     void Put(int x, int y, std::uint32_t pixel) { Row(y)[x] = Store(pixel); }
     [[nodiscard]] std::uint32_t Store(std::uint32_t pixel) const;

@@ -85,7 +85,7 @@ int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format)
     const auto font = vx::SelectedFont(*target);
     RECT device = target->ToDevice(*rect);
     if ((format & DT_CALCRECT) || target->recorder) {
-        const vx::TextLayout layout = vx::LayoutText(*font, content, device, format);
+        const vx::TextLayout& layout = font->Layout(content, device, format, vx::kDefaultTabChars);
         if (format & DT_CALCRECT) {
             // Back to logical units: the box keeps its corner and takes the measured size.
             rect->right = rect->left + (layout.bounds.right - device.left);
@@ -95,7 +95,7 @@ int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format)
     }
     const vx::PixelTarget pixels = TargetOf(*target);
     if (!pixels.pixels) {
-        return vx::LayoutText(*font, content, device, format).height;
+        return font->Layout(content, device, format, vx::kDefaultTabChars).height;
     }
     return vx::DrawTextInto(pixels, *font, content, device, format, PaintOf(*target));
 }

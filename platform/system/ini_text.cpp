@@ -59,15 +59,14 @@ IniText::IniText(std::string_view bytes) {
         lines_.push_back({std::string(bytes.substr(0, text_end)), crlf ? "\r\n" : "\n"});
         bytes.remove_prefix(newline + 1);
     }
+    // Built now, so a text shared by readers is never changed by a read.
+    BuildIndex();
 }
 
 namespace {
 
-std::string LowerName(std::string_view name) {
-    std::string lower(TrimBlanks(name));
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
+// A-Z only, as std::tolower folds in the "C" locale the program runs in.
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A change makes the index stale, whichever way the changing routine returns.
 class DropIndexOnExit {
@@ -83,6 +82,16 @@ private:
 
 }  // namespace
 
+std::size_t IniText::FoldedHash::operator()(std::string_view name) const noexcept {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool IniText::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return std::ranges::equal(a, b, [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
 void IniText::BuildIndex() const {
     sections_.clear();
     keysByHeader_.clear();
@@ -91,10 +100,10 @@ void IniText::BuildIndex() const {
         if (!name) continue;
         std::size_t end = i + 1;
         while (end < lines_.size() && !SectionHeaderName(lines_[end].text)) ++end;
-        if (sections_.try_emplace(LowerName(*name), SectionRange{i, end}).second) {
+        if (sections_.try_emplace(std::string(*name), SectionRange{i, end}).second) {
             auto& keys = keysByHeader_[i];
             for (std::size_t k = i + 1; k < end; ++k) {
-                if (const auto line = ParseKeyLine(lines_[k].text)) keys.try_emplace(LowerName(line->key), k);
+                if (const auto line = ParseKeyLine(lines_[k].text)) keys.try_emplace(std::string(line->key), k);
             }
         }
         i = end - 1;
@@ -104,7 +113,7 @@ void IniText::BuildIndex() const {
 
 std::optional<IniText::SectionRange> IniText::FindSection(std::string_view section) const {
     if (!indexed_) BuildIndex();
-    auto it = sections_.find(LowerName(section));
+    auto it = sections_.find(TrimBlanks(section));
     if (it == sections_.end()) return std::nullopt;
     return it->second;
 }
@@ -113,7 +122,7 @@ std::optional<std::size_t> IniText::FindKey(const SectionRange& range, std::stri
     if (!indexed_) BuildIndex();
     auto section = keysByHeader_.find(range.header);
     if (section == keysByHeader_.end()) return std::nullopt;
-    auto it = section->second.find(LowerName(key));
+    auto it = section->second.find(TrimBlanks(key));
     if (it == section->second.end()) return std::nullopt;
     return it->second;
 }

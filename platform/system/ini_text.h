@@ -49,13 +49,26 @@ private:
     std::optional<SectionRange> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const SectionRange& range, std::string_view key) const;
     void EndLastLine();
-    // Lookups go through an index of first sections and first keys by lower-case name, built
-    // when first needed and dropped by every change.
+    // Lookups go through an index of first sections and first keys by name without regard to
+    // case, built with the text and dropped by every change (and built again when next needed).
     void BuildIndex() const;
 
+    // Hashes and compares names as the profile routines match them, so a lookup folds the name
+    // it is given on the fly instead of making a lower-case copy.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, FoldedHash, FoldedEqual>;
+
     std::vector<Line> lines_;
-    mutable std::unordered_map<std::string, SectionRange> sections_;
-    mutable std::unordered_map<std::size_t, std::unordered_map<std::string, std::size_t>> keysByHeader_;
+    mutable ByName<SectionRange> sections_;
+    mutable std::unordered_map<std::size_t, ByName<std::size_t>> keysByHeader_;
     mutable bool indexed_ = false;
 };
 

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "system/file_io.h"
 #include "system/ini_text.h"
@@ -29,29 +33,113 @@ ProfilePath ResolveProfilePath(std::string_view file) {
     return {vx::NativePath(file), false};
 }
 
-// A file is parsed again only when it changed: every write replaces it by rename (a new inode),
-// and another program's edit changes its time or size.
+// Closes the descriptor it owns.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    OpenFile& operator=(OpenFile&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    [[nodiscard]] int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// What a file's status says about its contents and its place: an edit in place changes the size
+// or the modification time, a rename of the file itself its change time, and a write by rename
+// over it (as every write here makes) unlinks it, so its link count drops to zero.
+struct Stamp {
+    off_t size;
+    timespec modified;
+    timespec changed;
+    nlink_t links;
+    bool operator==(const Stamp& o) const {
+        return size == o.size && links == o.links && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+Stamp StampOf(const struct stat& info) { return {info.st_size, info.st_mtim, info.st_ctim, info.st_nlink}; }
+
+std::optional<std::string> ReadAll(int fd, off_t size) {
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(size, 0)), '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() + 4096);
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// A profile file as last parsed, with the file held open: asking the open file whether it
+// changed costs one fstat, where a stat by name walks the whole path on every read.
+struct CachedProfile {
+    std::string path;
+    OpenFile file;
+    Stamp stamp;
+    std::shared_ptr<const vx::IniText> text;
+};
+
+class ProfileCache {
+public:
+    std::shared_ptr<const vx::IniText> Read(std::string_view file) {
+        std::lock_guard guard(lock_);
+        const std::string& path = Resolve(file);
+        const auto cached = std::ranges::find(files_, path, &CachedProfile::path);
+        if (cached != files_.end()) {
+            struct stat info{};
+            if (::fstat(cached->file.Get(), &info) == 0 && StampOf(info) == cached->stamp) return cached->text;
+            files_.erase(cached);
+        }
+        OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        struct stat info{};
+        if (opened.Get() < 0 || ::fstat(opened.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+        auto bytes = ReadAll(opened.Get(), info.st_size);
+        if (!bytes) return nullptr;
+        auto text = std::make_shared<const vx::IniText>(*bytes);
+        // A program that reads many files keeps no more than a handful open.
+        constexpr std::size_t kMaxOpenFiles = 16;
+        if (files_.size() >= kMaxOpenFiles) files_.erase(files_.begin());
+        files_.push_back(CachedProfile{path, std::move(opened), StampOf(info), text});
+        return text;
+    }
+
+private:
+    // The path of a name, worked out again only when the name or the Windows directory changes.
+    const std::string& Resolve(std::string_view file) {
+        const std::filesystem::path windows = vx::WindowsDirectory();
+        if (file != resolvedName_ || windows.native() != resolvedWindows_) {
+            resolvedPath_ = ResolveProfilePath(file).path.native();
+            resolvedName_ = file;
+            resolvedWindows_ = windows.native();
+        }
+        return resolvedPath_;
+    }
+
+    std::mutex lock_;
+    std::vector<CachedProfile> files_;  // oldest first
+    std::string resolvedName_;
+    std::string resolvedWindows_;
+    std::string resolvedPath_;
+};
+
 std::shared_ptr<const vx::IniText> ReadProfile(LPCSTR file) {
-    if (!file) return nullptr;
-    const std::filesystem::path path = ResolveProfilePath(file).path;
-    struct stat info{};
-    if (::stat(path.c_str(), &info) != 0) return nullptr;
-    struct Cached {
-        ino_t inode;
-        off_t size;
-        timespec modified;
-        std::shared_ptr<const vx::IniText> text;
-    };
-    static std::map<std::string, Cached> cache;
-    auto it = cache.find(path.string());
-    if (it != cache.end() && it->second.inode == info.st_ino && it->second.size == info.st_size &&
-        it->second.modified.tv_sec == info.st_mtim.tv_sec && it->second.modified.tv_nsec == info.st_mtim.tv_nsec)
-        return it->second.text;
-    auto bytes = vx::ReadFileBytes(path);
-    if (!bytes) return nullptr;
-    auto text = std::make_shared<const vx::IniText>(*bytes);
-    cache[path.string()] = Cached{info.st_ino, info.st_size, info.st_mtim, text};
-    return text;
+    static ProfileCache cache;
+    return file ? cache.Read(file) : nullptr;
 }
 
 // One pair of the same quote character around the whole value is not part of it.
@@ -152,7 +240,7 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR
 }
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
-    if (!section && !key && !value) return TRUE;  // the classic "flush the cache" call; nothing is cached
+    if (!section && !key && !value) return TRUE;  // the classic "flush the cache" call; reads always check the file
     if (!section || !file) return FALSE;
     const ProfilePath target = ResolveProfilePath(file);
 

@@ -1,6 +1,7 @@
 // Profile (INI) files with the classic routines' semantics. A file given by bare name lives in
-// the Windows directory (system/paths.h). Every call reads the file afresh and every change
-// rewrites it atomically, so programs sharing a file always see each other's writes.
+// the Windows directory (system/paths.h). Every read asks the file whether it changed since it
+// was last parsed (one fstat of the file kept open) and every change rewrites it atomically, so
+// programs sharing a file see each other's writes at their next read.
 #pragma once
 
 #include "base/types.h"

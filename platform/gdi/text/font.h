@@ -8,10 +8,14 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace vx {
+
+class LayoutCache;
+struct TextLayout;
 
 // Where the underline and strikeout strokes go, in pixels from the top of the character cell.
 struct FontDecorations {
@@ -46,13 +50,22 @@ public:
 
     // The cached mask of `ch`, rasterised on first use; null for a font without rasteriser.
     [[nodiscard]] const Glyph* GlyphFor(unsigned char ch) const;
+    // The same glyph's ink runs; none for a font without rasteriser.
+    [[nodiscard]] std::span<const InkRun> InkRunsFor(unsigned char ch) const;
+    // LayoutText of this font, answered from the last few calls when they repeat; the reference
+    // holds until the next call.
+    [[nodiscard]] const TextLayout& Layout(std::string_view text, const RECT& rect, UINT flags, int tabChars) const;
     // How many masks this font has rasterised so far (each character at most once).
     [[nodiscard]] std::size_t RasterisationCount() const { return rasterisations_; }
 
 private:
+    struct CachedGlyph;
+    [[nodiscard]] const CachedGlyph* Cached(unsigned char ch) const;
+
     FontDescription desc_;
     std::unique_ptr<GlyphRasteriser> rasteriser_;
-    mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+    mutable std::array<std::unique_ptr<CachedGlyph>, 256> glyphs_;
+    const std::unique_ptr<LayoutCache> layouts_;
     mutable std::size_t rasterisations_ = 0;
 };
 

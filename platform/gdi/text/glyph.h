@@ -16,6 +16,18 @@ struct Glyph {
     std::vector<BYTE> coverage;  // width * height bytes, row-major, 0 = none, 255 = full ink
 };
 
+// Pixels of one mask row with the same coverage, placed relative to the character cell: what
+// drawing visits, so the mask's empty pixels cost nothing.
+struct InkRun {
+    LONG y;
+    LONG left;
+    LONG right;  // exclusive
+    BYTE coverage;
+};
+
+// The glyph's ink as runs, row by row, left to right.
+[[nodiscard]] std::vector<InkRun> InkRuns(const Glyph& glyph);
+
 // Turns characters of one face at one size into glyph masks; a Font owns one and caches its
 // results.
 class GlyphRasteriser {

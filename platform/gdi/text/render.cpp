@@ -43,24 +43,18 @@ public:
 
     void Fill(LONG left, LONG top, LONG right, LONG bottom) const { Fill(left, top, right, bottom, pixel_); }
 
-    void Blend(const Glyph& glyph, LONG cellX, LONG cellY) const
+    void Blend(std::span<const InkRun> runs, LONG cellX, LONG cellY) const
     {
-        const LONG x0 = cellX + glyph.left;
-        const LONG y0 = cellY + glyph.top;
-        const LONG left = std::max(x0, area_.left);
-        const LONG top = std::max(y0, area_.top);
-        const LONG right = std::min(x0 + glyph.width, area_.right);
-        const LONG bottom = std::min(y0 + glyph.height, area_.bottom);
-        for (LONG y = top; y < bottom; ++y) {
+        for (const InkRun& run : runs) {
+            const LONG y = cellY + run.y;
+            if (y < area_.top || y >= area_.bottom) {
+                continue;
+            }
+            const LONG left = std::max(cellX + run.left, area_.left);
+            const LONG right = std::min(cellX + run.right, area_.right);
             std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.stride;
-            const BYTE* mask = glyph.coverage.data() + static_cast<std::size_t>(y - y0) * glyph.width;
             for (LONG x = left; x < right; ++x) {
-                const unsigned a = mask[x - x0];
-                if (a == 255) {
-                    row[x] = (row[x] & 0xFF000000u) | pixel_;
-                } else if (a != 0) {
-                    row[x] = Mix(row[x], a);
-                }
+                row[x] = run.coverage == 255 ? (row[x] & 0xFF000000u) | pixel_ : Mix(row[x], run.coverage);
             }
         }
     }
@@ -99,9 +93,7 @@ void DrawLine(const Painter& painter, const Font& font, const LayoutLine& line, 
         }
     }
     for (const PlacedChar& c : line.chars) {
-        if (const Glyph* glyph = font.GlyphFor(c.ch); glyph && glyph->width > 0) {
-            painter.Blend(*glyph, c.x, line.y);
-        }
+        painter.Blend(font.InkRunsFor(c.ch), c.x, line.y);
     }
     const FontDecorations& deco = font.Decorations();
     const LONG left = line.chars.front().x;
@@ -132,7 +124,7 @@ void DrawLayout(const PixelTarget& target, const Font& font, const TextLayout& l
 LONG DrawTextInto(const PixelTarget& target, const Font& font, std::string_view text, RECT& rect, UINT flags,
                   const TextPaint& paint, int tabChars)
 {
-    const TextLayout layout = LayoutText(font, text, rect, flags, tabChars);
+    const TextLayout& layout = font.Layout(text, rect, flags, tabChars);
     if (flags & DT_CALCRECT) {
         rect = layout.bounds;
         return layout.height;
@@ -149,7 +141,8 @@ LONG DrawTextInto(const PixelTarget& target, const Font& font, std::string_view 
 void DrawTextLine(const PixelTarget& target, const Font& font, LONG x, LONG y, std::string_view text,
                   const TextPaint& paint)
 {
-    const TextLayout layout = LayoutText(font, text, RECT{x, y, x, y}, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    const TextLayout& layout =
+        font.Layout(text, RECT{x, y, x, y}, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP, kDefaultTabChars);
     DrawLayout(target, font, layout, paint);
 }
 
