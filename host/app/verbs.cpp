@@ -21,6 +21,8 @@ std::ostream& EventStream(bool events) {
 }  // namespace
 
 int RunFormVerb(const std::filesystem::path& path, bool events) {
+    // A running form's events are a live log: each line leaves at once, even into a file.
+    if (events) std::cout << std::unitbuf;
     auto opened = OpenFormFile(path, EventStream(events));
     if (!opened) return kExitFailed;
     return RunInWindow(opened->form(), WindowHostOptions{path});

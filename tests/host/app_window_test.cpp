@@ -44,6 +44,18 @@ void Xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args
 
 void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
+// Waits until `done` holds, or `seconds` have passed: a loaded machine (or a sanitizer build)
+// may take far longer than usual to start the host and answer input.
+template <class Condition>
+bool Eventually(Condition done, double seconds = 30) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
 // The brightness of a band just inside the button's top edge, where the face's light or dark
 // edge is drawn.
 long TopEdgeBrightness(const std::vector<std::vector<std::uint32_t>>& shot, POINT centre) {
@@ -143,7 +155,7 @@ protected:
 
 TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     StartHost();
-    const auto window = display_->WaitForWindow(kTitle, 10);
+    const auto window = display_->WaitForWindow(kTitle, 120);
     ASSERT_TRUE(window) << "no window titled " << kTitle;
     const POINT origin = display_->Origin(*window);
     MoveTo(origin, {kNext.x, kNext.y - 40});
@@ -154,32 +166,32 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     MoveTo(origin, kNext);
     Pause();
     Xdotool("mousedown 1");
-    Pause();
-    const auto pressed = display_->Capture(*window, kWidth, kHeight);
-    Xdotool("mouseup 1");
-    Pause();
-    ASSERT_EQ(pressed.size(), static_cast<std::size_t>(kHeight));
     ASSERT_EQ(resting.size(), static_cast<std::size_t>(kHeight));
-    EXPECT_LT(TopEdgeBrightness(pressed, kNext), TopEdgeBrightness(resting, kNext)) << "the face is not drawn down";
+    EXPECT_TRUE(Eventually([&] {
+        const auto pressed = display_->Capture(*window, kWidth, kHeight);
+        return pressed.size() == static_cast<std::size_t>(kHeight) &&
+               TopEdgeBrightness(pressed, kNext) < TopEdgeBrightness(resting, kNext);
+    })) << "the face is not drawn down";
+    Xdotool("mouseup 1");
+    const auto events = [&] { return ReadAll(folder_.path() / "out"); };
+    ASSERT_TRUE(Eventually([&] { return events().find("event Next.Click()") != std::string::npos; })) << events();
 
     // Delete removes the row the cursor stands on.
+    const auto ids = [&] { return CustomerIds(folder_.path() / "demo.sqlite"); };
     MoveTo(origin, kDelete);
     Pause();
     Xdotool("click 1");
-    Pause();
+    EXPECT_TRUE(Eventually([&] { return ids() == std::vector<int>{1, 3, 4, 5, 6, 7, 8}; }));
     // Alt+L is the Last button's mnemonic; Delete then removes the last row.
     Xdotool("key alt+l");
-    Pause();
+    ASSERT_TRUE(Eventually([&] { return events().find("event Last.Click()") != std::string::npos; })) << events();
     Xdotool("click 1");
-    Pause();
-    EXPECT_EQ(CustomerIds(folder_.path() / "demo.sqlite"), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(Eventually([&] { return ids() == std::vector<int>{1, 3, 4, 5, 6, 7}; }));
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4, 5, 6, 7}));
 
     display_->Close(*window);
-    EXPECT_EQ(WaitForExit(5), 0);
-    const std::string events = ReadAll(folder_.path() / "out");
-    EXPECT_NE(events.find("event Next.Click()"), std::string::npos) << events;
-    EXPECT_NE(events.find("event Last.Click()"), std::string::npos) << events;
-    EXPECT_NE(events.find("event Delete.Click()"), std::string::npos) << events;
+    EXPECT_EQ(WaitForExit(60), 0);
+    EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
 }
 
 }  // namespace
