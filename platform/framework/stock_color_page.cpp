@@ -31,13 +31,7 @@ protected:
             ApplyTyped();
             return;
         }
-        ULONG count = 0;
-        IDispatch* const* objects = GetObjectArray(&count);
-        SendDlgItemMessage(kPropertyList, CB_RESETCONTENT);
-        names_ = count ? PropertiesOfType(objects[0], "OLE_COLOR") : std::vector<std::string>{};
-        for (const std::string& name : names_)
-            SendDlgItemMessage(kPropertyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        if (!names_.empty()) SendDlgItemMessage(kPropertyList, CB_SETCURSEL, 0);
+        names_ = FillPropertyList(*this, kPropertyList, "OLE_COLOR");
         ShowSelected();
     }
 

@@ -1,5 +1,8 @@
 #include "framework/stock_pages.h"
 
+#include "framework/dispatch_property.h"
+#include "window/dialog_controls.h"
+
 #include "framework/olepropertypage.h"
 #include "framework/stock_pages_internal.h"
 #include "ole/browsing.h"
@@ -13,6 +16,21 @@ ComPtr<IPropertyPage> CreateStockPropertyPage(REFCLSID clsid) {
     if (clsid == CLSID_CPicturePropPage) page = NewPicturePage();
     if (!page) return {};
     return ComPtr<IPropertyPage>::Adopt(static_cast<IPropertyPage*>(page->GetControllingUnknown()));
+}
+
+}  // namespace vx
+
+namespace vx {
+
+std::vector<std::string> FillPropertyList(COlePropertyPage& page, int listId, std::string_view typeName) {
+    ULONG count = 0;
+    IDispatch* const* objects = page.GetObjectArray(&count);
+    page.SendDlgItemMessage(listId, CB_RESETCONTENT);
+    std::vector<std::string> names = count ? PropertiesOfType(objects[0], typeName) : std::vector<std::string>{};
+    for (const std::string& name : names)
+        page.SendDlgItemMessage(listId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    if (!names.empty()) page.SendDlgItemMessage(listId, CB_SETCURSEL, 0);
+    return names;
 }
 
 }  // namespace vx

@@ -2,9 +2,17 @@
 // IPropertyPage hands out.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class COlePropertyPage;
 
 namespace vx {
+
+// Fills the page's drop-down list `listId` with the first selected object's properties of the
+// type-library type `typeName`, selects the first, and returns the names in list order.
+std::vector<std::string> FillPropertyList(COlePropertyPage& page, int listId, std::string_view typeName);
 
 COlePropertyPage* NewColorPage();
 COlePropertyPage* NewFontPage();

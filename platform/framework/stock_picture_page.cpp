@@ -42,13 +42,7 @@ protected:
             ApplyChosen();
             return;
         }
-        ULONG count = 0;
-        IDispatch* const* objects = GetObjectArray(&count);
-        SendDlgItemMessage(kPropertyList, CB_RESETCONTENT);
-        names_ = count ? PropertiesOfType(objects[0], "IPictureDisp") : std::vector<std::string>{};
-        for (const std::string& name : names_)
-            SendDlgItemMessage(kPropertyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        if (!names_.empty()) SendDlgItemMessage(kPropertyList, CB_SETCURSEL, 0);
+        names_ = FillPropertyList(*this, kPropertyList, "IPictureDisp");
     }
 
     BOOL OnCommand(WPARAM wParam, LPARAM) override {
