@@ -17,7 +17,7 @@
 #include "interaction/owned_accelerator.h"
 #include "interaction/tip_window.h"
 #include "ole/cursor.h"
-#include "ole/inspect.h"
+#include "ole/control_internals.h"
 
 namespace render {
 struct CaptionStage;

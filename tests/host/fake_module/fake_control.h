@@ -12,7 +12,7 @@
 #include "ole/classinfo.h"
 #include "ole/control_site.h"
 #include "ole/inplace.h"
-#include "ole/inspect.h"
+#include "ole/control_internals.h"
 #include "ole/persist.h"
 #include "typelib/typeinfo.h"
 #include "window/accelerator.h"

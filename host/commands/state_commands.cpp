@@ -4,7 +4,7 @@
 #include "commands/command.h"
 #include "commands/control_access.h"
 #include "automation/automation_error.h"
-#include "ole/inspect.h"
+#include "ole/control_internals.h"
 #include "window/capture_focus.h"
 
 namespace vxhost {
