@@ -12,34 +12,15 @@
 #include "gdi/image/png_codec.h"
 #include "gdi/image/wmf_header.h"
 #include "gdi/metafile.h"
+#include "gdi/image/icon_handle.h"
 #include "gdi/objects.h"
 #include "ole/picture_object.h"
 
 namespace vx {
 namespace {
 
-// Deletes a bitmap made only to build another object from.
-struct ScratchBitmap {
-    HBITMAP handle;
-    ~ScratchBitmap() {
-        if (handle) DeleteObject(handle);
-    }
-};
-
 HBITMAP CreateColorBitmap(const PixelImage& image) {
     return CreateBitmap(image.width, image.height, 1, 32, image.pixels.data());
-}
-
-// CreateBitmap's monochrome rows: top-down, MSB first, padded to 16 bits; 1 is white.
-HBITMAP CreateMaskBitmap(LONG width, LONG height, const std::vector<BYTE>& mask) {
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 15) / 16 * 2;
-    std::vector<BYTE> bits(rowBytes * height, 0);
-    for (LONG y = 0; y < height; ++y) {
-        for (LONG x = 0; x < width; ++x) {
-            if (mask[static_cast<std::size_t>(y) * width + x]) bits[y * rowBytes + x / 8] |= 0x80 >> (x % 8);
-        }
-    }
-    return CreateBitmap(width, height, 1, 1, bits.data());
 }
 
 std::optional<PictureContent> BitmapContent(const PixelImage& image) {
@@ -53,15 +34,7 @@ std::optional<PictureContent> BitmapContent(const PixelImage& image) {
 }
 
 std::optional<PictureContent> IconContent(const IconImage& icon) {
-    const ScratchBitmap color{CreateColorBitmap(icon.image)};
-    const ScratchBitmap mask{CreateMaskBitmap(icon.image.width, icon.image.height, icon.mask)};
-    ICONINFO info{};
-    info.fIcon = icon.isCursor ? FALSE : TRUE;
-    info.xHotspot = static_cast<DWORD>(icon.hotspot.x);
-    info.yHotspot = static_cast<DWORD>(icon.hotspot.y);
-    info.hbmMask = mask.handle;
-    info.hbmColor = color.handle;
-    HICON handle = color.handle && mask.handle ? CreateIconIndirect(&info) : nullptr;
+    HICON handle = CreateIconFromImage(icon);
     if (!handle) return std::nullopt;
     PictureContent content;
     content.type = PICTYPE_ICON;

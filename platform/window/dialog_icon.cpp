@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "gdi/bitmap.h"
-#include "gdi/icon.h"
 #include "gdi/image/byte_cursor.h"
-#include "gdi/image/ico_file.h"
-#include "gdi/objects.h"
+#include "gdi/image/icon_handle.h"
 #include "system/resources.h"
 
 namespace {
@@ -39,25 +36,6 @@ std::vector<BYTE> IconFileOfGroup(HINSTANCE instance, std::span<const BYTE> grou
     return file;
 }
 
-struct ScratchBitmap {
-    HBITMAP handle;
-    ~ScratchBitmap() {
-        if (handle) DeleteObject(handle);
-    }
-};
-
-// The mask in CreateBitmap's monochrome rows: top-down, MSB first, padded to 16 bits; 1 is
-// transparent.
-std::vector<BYTE> MaskRows(const vx::IconImage& icon) {
-    const LONG width = icon.image.width;
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 15) / 16 * 2;
-    std::vector<BYTE> bits(rowBytes * icon.image.height, 0);
-    for (LONG y = 0; y < icon.image.height; ++y)
-        for (LONG x = 0; x < width; ++x)
-            if (icon.mask[static_cast<std::size_t>(y) * width + x]) bits[y * rowBytes + x / 8] |= 0x80 >> (x % 8);
-    return bits;
-}
-
 }  // namespace
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
@@ -65,14 +43,5 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
     if (group.size() < kGroupHeader + kGroupEntry) return nullptr;
     const std::vector<BYTE> file = IconFileOfGroup(instance, group);
     auto icon = vx::DecodeIco(file);
-    if (!icon) return nullptr;
-    const ScratchBitmap color{CreateBitmap(icon->image.width, icon->image.height, 1, 32, icon->image.pixels.data())};
-    const std::vector<BYTE> maskRows = MaskRows(*icon);
-    const ScratchBitmap mask{CreateBitmap(icon->image.width, icon->image.height, 1, 1, maskRows.data())};
-    if (!color.handle || !mask.handle) return nullptr;
-    ICONINFO info{};
-    info.fIcon = TRUE;
-    info.hbmMask = mask.handle;
-    info.hbmColor = color.handle;
-    return CreateIconIndirect(&info);
+    return icon ? vx::CreateIconFromImage(*icon) : nullptr;
 }
