@@ -320,6 +320,17 @@ HWND WindowFromPoint(POINT point) {
     return nullptr;
 }
 
+namespace {
+
+void InvalidateTree(HWND handle) {
+    InvalidateRect(handle, nullptr, TRUE);
+    if (const auto window = FindWindowObject(handle)) {
+        for (HWND child : window->children) InvalidateTree(child);
+    }
+}
+
+}  // namespace
+
 BOOL ShowWindow(HWND handle, int command) {
     auto window = FindWindowObject(handle);
     if (!window) return FALSE;
@@ -331,6 +342,9 @@ BOOL ShowWindow(HWND handle, int command) {
             if (show) still->style |= WS_VISIBLE;
             else still->style &= ~WS_VISIBLE;
         }
+        // What appears is exposed whole, its children too: they may have been placed and sized
+        // without repainting while it was hidden.
+        if (show) InvalidateTree(handle);
     }
     return wasVisible ? TRUE : FALSE;
 }
