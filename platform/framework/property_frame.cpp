@@ -5,10 +5,12 @@
 #include "com/bstr.h"
 #include "com/object.h"
 #include "com/task_memory.h"
+#include "framework/page_tabs.h"
 #include "system/help.h"
 #include "window/dialog_controls.h"
 #include "window/message.h"
 #include "window/message_box.h"
+#include "window/paint.h"
 #include "window/window.h"
 
 namespace vx {
@@ -129,6 +131,10 @@ INT_PTR PropertyFrame::FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         frame->window_ = nullptr;
         return FALSE;
     }
+    if (message == WM_PAINT) {
+        frame->PaintTabs();
+        return TRUE;
+    }
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK: frame->ClickOk(); return TRUE;
@@ -181,12 +187,15 @@ void PropertyFrame::Layout() {
     const int buttonsWidth = static_cast<int>(std::size(kButtons)) * (kButtonWidth + kMargin) - kMargin;
     area.cx = std::max<LONG>(area.cx, buttonsWidth);
     pageArea_ = {kMargin, kMargin + kTitleHeight + kMargin, kMargin + area.cx, kMargin + kTitleHeight + kMargin + area.cy};
+    titles_.clear();
     int x = kMargin;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         HWND title = GetDlgItem(window_, static_cast<int>(kFirstTitleId + i));
         const int width = std::max(40, static_cast<int>(Narrow(pages_[i].info.pszTitle).size()) * 7 + 8);
         MoveWindow(title, x, kMargin, width, kTitleHeight, FALSE);
-        x += width + 2;
+        titles_.push_back({x, kMargin, x + width, kMargin + kTitleHeight});
+        // Each title's tab reaches two pixels past it, so neighbouring tabs touch.
+        x += width + 4;
     }
     int right = pageArea_.right;
     const int top = pageArea_.bottom + kMargin;
@@ -217,9 +226,18 @@ BOOL PropertyFrame::SelectPage(std::size_t index) {
     if (index >= pages_.size() || !window_) return FALSE;
     if (pages_[active_].activated && active_ != index) pages_[active_].page->Show(SW_HIDE);
     active_ = index;
+    const RECT tabs = PageTabsArea(titles_, pageArea_);
+    InvalidateRect(window_, &tabs, TRUE);
     if (!ActivatePage(pages_[index])) return FALSE;
     pages_[index].page->Show(SW_SHOW);
     return TRUE;
+}
+
+void PropertyFrame::PaintTabs() const {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    PaintPageTabs(dc, titles_, active_, pageArea_);
+    EndPaint(window_, &paint);
 }
 
 std::string PropertyFrame::PageTitle(std::size_t index) const {

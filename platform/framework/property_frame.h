@@ -1,7 +1,8 @@
 // The property frame: a dialog holding property pages for a set of objects, one page shown at a
-// time below a row of page titles, with OK, Cancel, Apply and Help. Apply is enabled only while
-// a page holds changes not yet applied. A container (or a control's "Properties" verb) opens it
-// modally with OleCreatePropertyFrame; a test container drives an open frame through this class.
+// time below a row of page titles drawn as tabs (a click on one shows its page), with OK,
+// Cancel, Apply and Help. Apply is enabled only while a page holds changes not yet applied.
+// A container (or a control's "Properties" verb) opens it modally with OleCreatePropertyFrame;
+// a test container drives an open frame through this class.
 #pragma once
 
 #include <memory>
@@ -84,6 +85,7 @@ private:
     static INT_PTR FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Initialize(HWND dialog);
     void Layout();
+    void PaintTabs() const;
     void UpdateApplyButton();
     void DeactivatePages();
     BOOL ActivatePage(Page& page);
@@ -97,6 +99,7 @@ private:
     HWND window_ = nullptr;
     bool modal_ = false;
     RECT pageArea_{};
+    std::vector<RECT> titles_;  // the page titles' places, as Layout put them
 };
 
 }  // namespace vx
