@@ -34,7 +34,7 @@ struct Bench {
     explicit Bench(int columns, int rows)
         : registered(Register()),
           form(vxhost::ParseFormFile(GridForm(columns, rows), "bench.vxf"), events, problems),
-          compositor(form.properties().size.cx, form.properties().size.cy) {
+          compositor(form.window()) {
         vxhost::PaintFrame(compositor, nullptr);
     }
     static bool Register() {

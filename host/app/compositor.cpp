@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "gdi/rect.h"
 #include "gdi/syscolors.h"
+#include "window/dialog.h"
 #include "window/window_object.h"
 
 namespace vxhost {
@@ -15,26 +17,43 @@ RECT ScreenRect(const vx::WindowObject& window) {
     return {origin.x, origin.y, origin.x + window.Width(), origin.y + window.Height()};
 }
 
+RECT WindowScreenRect(HWND handle) {
+    const auto window = vx::FindWindowObject(handle);
+    return window ? ScreenRect(*window) : RECT{0, 0, 0, 0};
+}
+
+bool IsModalDialog(HWND window) {
+    const auto modal = vx::OpenModalDialogs();
+    return std::find(modal.begin(), modal.end(), window) != modal.end();
+}
+
+// The picture in screen coordinates: `origin` is where its pixel (0, 0) stands.
+struct Target {
+    vx::Surface& image;
+    POINT origin;
+    std::uint32_t* At(LONG x, LONG y) const { return image.Row(y - origin.y) + (x - origin.x); }
+};
+
 // The border is the system's to draw, in the window-frame colour.
-void DrawFrame(vx::Surface& target, const RECT& frame, const RECT& area) {
+void DrawFrame(const Target& target, const RECT& frame, const RECT& area) {
     const std::uint32_t colour = vx::PixelFromColor(GetSysColor(COLOR_WINDOWFRAME));
     for (LONG y = area.top; y < area.bottom; ++y) {
         for (LONG x = area.left; x < area.right; ++x) {
             if (x == frame.left || y == frame.top || x == frame.right - 1 || y == frame.bottom - 1)
-                target.Put(x, y, colour);
+                *target.At(x, y) = colour;
         }
     }
 }
 
 // Copies the part of `window`'s surface inside `clip` (screen coordinates), then its visible
 // children over it, each clipped to its parent's client area.
-void DrawWindow(vx::Surface& target, const vx::WindowObject& window, RECT clip) {
+void DrawWindow(const Target& target, const vx::WindowObject& window, RECT clip) {
     const RECT onScreen = ScreenRect(window);
     RECT area;
     if (!IntersectRect(&area, &onScreen, &clip) || !window.surface) return;
     for (LONG y = area.top; y < area.bottom; ++y) {
         const std::uint32_t* from = window.surface->Row(y - onScreen.top) + (area.left - onScreen.left);
-        std::memcpy(target.Row(y) + area.left, from, static_cast<std::size_t>(area.right - area.left) * 4);
+        std::memcpy(target.At(area.left, y), from, static_cast<std::size_t>(area.right - area.left) * 4);
     }
     RECT client = window.ClientOnSurface();
     OffsetRect(&client, onScreen.left, onScreen.top);
@@ -64,39 +83,73 @@ void AddArea(std::vector<RECT>& areas, RECT area) {
     areas.push_back(area);
 }
 
+// Which of the live windows this screen window shows, each answered once: the windows come
+// parents first, and a child window is shown where its parent is.
+class ShownHere {
+public:
+    explicit ShownHere(HWND root) : root_(root) {}
+    bool operator()(HWND handle, const vx::WindowObject& window) {
+        const bool shown = window.IsChildWindow() ? known_[window.parent] : ShownWith(handle) == root_;
+        known_[handle] = shown;
+        return shown;
+    }
+
+private:
+    HWND root_;
+    std::unordered_map<HWND, bool> known_;
+};
+
 }  // namespace
 
-Compositor::Compositor(int width, int height) : image_(width, height) {
-    MarkDirty({0, 0, width, height});
+HWND ShownWith(HWND window) {
+    HWND outermost = window;
+    for (HWND each = window; each; each = GetParent(each)) {
+        if (IsModalDialog(each)) return each;
+        outermost = each;
+    }
+    return outermost;
 }
 
-void Compositor::MarkDirty(const RECT& screen) {
+Compositor::Compositor(HWND root) : root_(root), screen_(WindowScreenRect(root)),
+    image_(screen_.right - screen_.left, screen_.bottom - screen_.top) {
+    MarkScreenDirty(screen_);
+}
+
+void Compositor::MarkDirty(const RECT& area) {
+    RECT screen = area;
+    OffsetRect(&screen, screen_.left, screen_.top);
+    MarkScreenDirty(screen);
+}
+
+void Compositor::MarkScreenDirty(RECT screen) {
     RECT area;
-    const RECT bounds = {0, 0, image_.Width(), image_.Height()};
-    if (IntersectRect(&area, &screen, &bounds)) AddArea(dirty_, area);
+    if (!IntersectRect(&area, &screen, &screen_)) return;
+    OffsetRect(&area, -screen_.left, -screen_.top);
+    AddArea(dirty_, area);
 }
 
 void Compositor::NoteChanges() {
     std::map<HWND, Seen> now;
+    ShownHere shown(root_);
     for (HWND handle : vx::AllWindows()) {
         const auto window = vx::FindWindowObject(handle);
-        if (!window) continue;
+        if (!window || !shown(handle, *window)) continue;
         const Seen seen{ScreenRect(*window), IsWindowVisible(handle) != FALSE};
         now[handle] = seen;
         const auto before = seen_.find(handle);
         if (before == seen_.end() || !before->second.Same(seen)) {
-            if (before != seen_.end() && before->second.visible) MarkDirty(before->second.rect);
-            if (seen.visible) MarkDirty(seen.rect);
+            if (before != seen_.end() && before->second.visible) MarkScreenDirty(before->second.rect);
+            if (seen.visible) MarkScreenDirty(seen.rect);
         }
         if (window->update && seen.visible) {
             RECT update = *window->update;
             const RECT client = window->ClientOnSurface();
             OffsetRect(&update, seen.rect.left + client.left, seen.rect.top + client.top);
-            MarkDirty(update);
+            MarkScreenDirty(update);
         }
     }
     for (const auto& [handle, seen] : seen_) {
-        if (!now.contains(handle) && seen.visible) MarkDirty(seen.rect);
+        if (!now.contains(handle) && seen.visible) MarkScreenDirty(seen.rect);
     }
     seen_ = std::move(now);
 }
@@ -111,10 +164,15 @@ std::vector<RECT> Compositor::ComposeNoted() {
 void Compositor::Compose(const RECT& area) {
     for (LONG y = area.top; y < area.bottom; ++y)
         std::fill(image_.Row(y) + area.left, image_.Row(y) + area.right, 0u);
-    // Top-level windows in creation order: the form first, then the popups over it.
+    RECT screen = area;
+    OffsetRect(&screen, screen_.left, screen_.top);
+    const Target target{image_, origin()};
+    // Top-level windows in creation order: the root first, then the popups over it.
+    ShownHere shown(root_);
     for (HWND handle : vx::AllWindows()) {
         const auto window = vx::FindWindowObject(handle);
-        if (window && !window->IsChildWindow() && (window->style & WS_VISIBLE)) DrawWindow(image_, *window, area);
+        if (!window || !shown(handle, *window) || window->IsChildWindow() || !(window->style & WS_VISIBLE)) continue;
+        DrawWindow(target, *window, screen);
     }
 }
 

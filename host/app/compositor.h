@@ -1,7 +1,7 @@
-// The picture of the screen the host shows: the form window with its child windows and the
-// popups (tooltips) over it, composed from the pixels each window last painted. Only what
-// changed is composed again: windows that will repaint, and windows that appeared, moved or
-// went away since the last frame.
+// The picture of one of the host's screen windows: a top-level window (the form, or a modal
+// dialog over it) with its child windows and the popups shown with it (tooltips, drop lists),
+// composed from the pixels each window last painted. Only what changed is composed again:
+// windows that will repaint, and windows that appeared, moved or went away since the last frame.
 #pragma once
 
 #include <map>
@@ -12,27 +12,38 @@
 
 namespace vxhost {
 
+// The top-level window whose screen window shows `window`: the nearest modal dialog among the
+// window and its parents and owners, else the outermost of them.
+[[nodiscard]] HWND ShownWith(HWND window);
+
 class Compositor {
 public:
-    // The screen is the form's client area: `width` x `height` from the screen's origin.
-    Compositor(int width, int height);
+    // The picture covers the screen area of `root`, a top-level window, as it is now.
+    explicit Compositor(HWND root);
 
     // Call before the windows paint: notes the invalid areas and the windows whose place or
     // visibility changed.
     void NoteChanges();
-    // An area to compose again whatever the windows say (the host's own overlays).
-    void MarkDirty(const RECT& screen);
-    // Composes every noted area from the windows' surfaces; returns those areas (which
-    // do not overlap), and forgets them.
+    // An area to compose again whatever the windows say (the host's own overlays), in the
+    // picture's coordinates.
+    void MarkDirty(const RECT& area);
+    // Composes every noted area from the windows' surfaces; returns those areas in the
+    // picture's coordinates (they do not overlap), and forgets them.
     std::vector<RECT> ComposeNoted();
 
+    [[nodiscard]] HWND root() const { return root_; }
+    // Where the picture's top-left corner stands on the screen.
+    [[nodiscard]] POINT origin() const { return {screen_.left, screen_.top}; }
     const vx::Surface& image() const { return image_; }
     // For overlays drawn over what was composed.
     vx::Surface& image() { return image_; }
 
 private:
+    void MarkScreenDirty(RECT screen);
     void Compose(const RECT& area);
 
+    HWND root_;
+    RECT screen_;
     vx::Surface image_;
     std::vector<RECT> dirty_;
     struct Seen {

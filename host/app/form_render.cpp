@@ -16,8 +16,7 @@
 namespace vxhost {
 
 bool RenderFormPng(RunningForm& form, const std::filesystem::path& file) {
-    const SIZE size = form.properties().size;
-    Compositor compositor(size.cx, size.cy);
+    Compositor compositor(form.window());
     DeliverQueuedMessages();
     PaintFrame(compositor, nullptr);
     const vx::Surface& image = compositor.image();

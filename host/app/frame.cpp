@@ -5,6 +5,21 @@
 #include "window/paint.h"
 
 namespace vxhost {
+namespace {
+
+void DrawDesignOverlay(const FrameScreen& screen) {
+    const auto overlay = screen.design ? screen.design->OverlayArea() : std::nullopt;
+    if (!overlay) return;
+    for (const RECT& area : screen.changed) {
+        RECT overlap;
+        if (IntersectRect(&overlap, &area, &*overlay)) {
+            screen.design->DrawOverlay(screen.compositor->image());
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 bool DeliverQueuedMessages() {
     MSG msg;
@@ -17,20 +32,19 @@ bool DeliverQueuedMessages() {
     return true;
 }
 
-std::vector<RECT> PaintFrame(Compositor& compositor, const DesignSurface* design) {
-    compositor.NoteChanges();
+void PaintFrame(std::span<FrameScreen> screens) {
+    for (FrameScreen& screen : screens) screen.compositor->NoteChanges();
     vx::PaintInvalidWindows();
-    std::vector<RECT> areas = compositor.ComposeNoted();
-    const auto overlay = design ? design->OverlayArea() : std::nullopt;
-    if (!overlay) return areas;
-    for (const RECT& area : areas) {
-        RECT overlap;
-        if (IntersectRect(&overlap, &area, &*overlay)) {
-            design->DrawOverlay(compositor.image());
-            break;
-        }
+    for (FrameScreen& screen : screens) {
+        screen.changed = screen.compositor->ComposeNoted();
+        DrawDesignOverlay(screen);
     }
-    return areas;
+}
+
+std::vector<RECT> PaintFrame(Compositor& compositor, const DesignSurface* design) {
+    FrameScreen screen{&compositor, design, {}};
+    PaintFrame(std::span(&screen, 1));
+    return std::move(screen.changed);
 }
 
 }  // namespace vxhost

@@ -13,21 +13,23 @@ namespace {
 
 constexpr int kTabKey = 0x09;
 
+}  // namespace
+
 HWND PointerTarget(POINT at) {
     if (HWND capture = GetCapture()) return capture;
     return WindowFromPoint(at);
 }
 
-}  // namespace
+void SendButtonMessage(HWND target, UINT message, POINT at, vx::InputKeys held) {
+    POINT client = at;
+    ScreenToClient(target, &client);
+    vx::SendMouseMessage(target, message, client, held);
+}
 
 void InputRouter::PointerMoved(POINT at, vx::InputKeys held) { vx::MovePointer(at, held); }
 
 void InputRouter::Button(UINT message, POINT at, vx::InputKeys held) {
-    HWND target = PointerTarget(at);
-    if (!target) return;
-    POINT client = at;
-    ScreenToClient(target, &client);
-    vx::SendMouseMessage(target, message, client, held);
+    if (HWND target = PointerTarget(at)) SendButtonMessage(target, message, at, held);
 }
 
 void InputRouter::Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held) {

@@ -10,6 +10,12 @@
 
 namespace vxhost {
 
+// Where a pointer message at the screen point `at` goes: to the window holding the capture,
+// else to the window under the pointer.
+[[nodiscard]] HWND PointerTarget(POINT at);
+// Sends a mouse button's message to `target`, at the screen point `at` in its client coordinates.
+void SendButtonMessage(HWND target, UINT message, POINT at, vx::InputKeys held);
+
 class InputRouter {
 public:
     explicit InputRouter(RunningForm& form) : form_(form) {}

@@ -1,6 +1,7 @@
 #include "window/message_box.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -8,6 +9,13 @@ vx::MessageBoxObserver& Observer() {
     static vx::MessageBoxObserver observer;
     return observer;
 }
+
+constexpr vx::MessageBoxButton kOk[] = {{IDOK, "OK"}};
+constexpr vx::MessageBoxButton kOkCancel[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+constexpr vx::MessageBoxButton kAbortRetryIgnore[] = {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+constexpr vx::MessageBoxButton kYesNoCancel[] = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+constexpr vx::MessageBoxButton kYesNo[] = {{IDYES, "Yes"}, {IDNO, "No"}};
+constexpr vx::MessageBoxButton kRetryCancel[] = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
 
 }  // namespace
 
@@ -25,6 +33,23 @@ MessageBoxObserver SetMessageBoxObserver(MessageBoxObserver observer) {
     MessageBoxObserver previous = std::move(Observer());
     Observer() = std::move(observer);
     return previous;
+}
+
+std::span<const MessageBoxButton> MessageBoxButtons(UINT type) {
+    switch (type & 0xF) {
+    case MB_OKCANCEL: return kOkCancel;
+    case MB_ABORTRETRYIGNORE: return kAbortRetryIgnore;
+    case MB_YESNOCANCEL: return kYesNoCancel;
+    case MB_YESNO: return kYesNo;
+    case MB_RETRYCANCEL: return kRetryCancel;
+    default: return kOk;
+    }
+}
+
+int MessageBoxDefaultButton(UINT type) {
+    const auto buttons = MessageBoxButtons(type);
+    const std::size_t which = (type >> 8) & 0xF;
+    return buttons[which < buttons.size() ? which : 0].id;
 }
 
 }  // namespace vx

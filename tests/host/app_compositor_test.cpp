@@ -11,6 +11,8 @@
 #include "app/running_form.h"
 #include "gdi/surface.h"
 #include "session.h"
+#include "window/dialog.h"
+#include "window/dialog_controls.h"
 #include "window/paint.h"
 #include "world/clean_world.h"
 
@@ -30,7 +32,7 @@ protected:
         std::string problem;
         ASSERT_EQ(RegisterModuleFile(DefaultModulePath(), false, problem), S_OK) << problem;
         form_ = std::make_unique<RunningForm>(ParseFormFile(kRow, "row.vxf"), out_, out_);
-        compositor_ = std::make_unique<Compositor>(200, 40);
+        compositor_ = std::make_unique<Compositor>(form_->window());
         PaintFrame(*compositor_, nullptr);
     }
 
@@ -73,6 +75,44 @@ TEST_F(CompositorTest, AMovedButtonComposesWhereItWasAndWhereItIs) {
     EXPECT_EQ(areas[0].bottom, 35);
     EXPECT_EQ(areas[0].right, 60);
     ExpectSameAsFullComposition();
+}
+
+TEST_F(CompositorTest, AModalDialogIsComposedOnAScreenOfItsOwnAndNotOverTheForm) {
+    vx::DialogTemplate box;
+    box.style = WS_POPUP | WS_BORDER;
+    box.x = 10;
+    box.y = 5;
+    box.cx = 80;
+    box.cy = 40;
+    box.items.push_back({BS_PUSHBUTTON | WS_VISIBLE, 0, 10, 10, 50, 14, IDOK, kButtonAtom, {"OK", std::nullopt}});
+    const std::vector<BYTE> bytes = vx::BuildDialogTemplate(box);
+    bool ran = false;
+    const auto previous = vx::SetModalDialogObserver([&](HWND dialog, const std::string&) {
+        ran = true;
+        Compositor screen(dialog);
+        RECT rect;
+        GetWindowRect(dialog, &rect);
+        EXPECT_EQ(screen.origin().x, rect.left);
+        EXPECT_EQ(screen.origin().y, rect.top);
+        FrameScreen screens[] = {{compositor_.get()}, {&screen}};
+        PaintFrame(screens);
+        // The dialog lies over the form's screen area, yet only its own screen shows it.
+        EXPECT_TRUE(screens[0].changed.empty());
+        ExpectSameAsFullComposition();
+        const auto full = vx::ComposeWindow(dialog);
+        ASSERT_TRUE(full);
+        ASSERT_EQ(screen.image().Width(), full->Width());
+        for (int y = 0; y < full->Height(); ++y)
+            for (int x = 0; x < full->Width(); ++x) ASSERT_EQ(screen.image().At(x, y), full->At(x, y)) << x << ',' << y;
+        EndDialog(dialog, IDOK);
+    });
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, bytes.data(), bytes.size(), form_->window(),
+                                      [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0),
+              IDOK);
+    vx::SetModalDialogObserver(previous);
+    EXPECT_TRUE(ran);
+    // Once it has gone, the form's screen has nothing to compose again.
+    EXPECT_TRUE(PaintFrame(*compositor_, nullptr).empty());
 }
 
 }  // namespace

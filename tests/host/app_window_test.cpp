@@ -194,5 +194,56 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
 }
 
+// How much of the picture is the button face's grey, and how much the window white of fields.
+std::pair<long, long> FaceAndFieldPixels(const std::vector<std::vector<std::uint32_t>>& shot) {
+    long face = 0, field = 0;
+    for (const auto& row : shot) {
+        for (std::uint32_t p : row) {
+            face += p == 0xC0C0C0;
+            field += p == 0xFFFFFF;
+        }
+    }
+    return {face, field};
+}
+
+TEST_F(WindowHostTest, ThePropertiesVerbOpensTheFrameInAWindowOfItsOwn) {
+    StartHost();
+    const auto window = display_->WaitForWindow(kTitle, 120);
+    ASSERT_TRUE(window) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(*window);
+    const std::string original = ReadAll(folder_.path() / "demo.vxf");
+
+    // Design mode, Next selected, Enter: its "Properties" verb.
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("key F12");
+    ASSERT_TRUE(display_->WaitForWindow(std::string(kTitle) + " [design]", 30));
+    Xdotool("click 1");
+    Pause();
+    Xdotool("key Return");
+    const auto frame = display_->WaitForWindow("Next Properties", 60);
+    ASSERT_TRUE(frame) << "no property frame";
+    const SIZE size = display_->Size(*frame);
+    ASSERT_GT(size.cx, 300);
+    ASSERT_GT(size.cy, 250);
+    // The frame shows its page: a face of grey with white fields on it.
+    EXPECT_TRUE(Eventually([&] {
+        const auto [face, field] = FaceAndFieldPixels(display_->Capture(*frame, size.cx, size.cy));
+        return face > size.cx * size.cy / 3 && field > 1000;
+    }));
+
+    // While the frame is open the form takes no input; closing the frame cancels it.
+    display_->Close(*frame);
+    EXPECT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
+    // The form answers again: Ctrl+S saves it, unchanged.
+    MoveTo(origin, {10, 10});
+    Pause();
+    Xdotool("key ctrl+s");
+    Pause();
+    display_->Close(*window);
+    EXPECT_EQ(WaitForExit(60), 0);
+    EXPECT_EQ(ReadAll(folder_.path() / "demo.vxf"), original);
+}
+
 }  // namespace
 }  // namespace vxhost

@@ -89,6 +89,21 @@ std::optional<unsigned long> XDisplay::WaitForWindow(const std::string& title, d
     return std::nullopt;
 }
 
+bool XDisplay::WaitForWindowGone(const std::string& title, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (!FindByTitle(AsDisplay(display_), DefaultRootWindow(AsDisplay(display_)), title)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+SIZE XDisplay::Size(unsigned long window) {
+    XWindowAttributes attributes = {};
+    if (!XGetWindowAttributes(AsDisplay(display_), window, &attributes)) return {0, 0};
+    return {attributes.width, attributes.height};
+}
+
 POINT XDisplay::Origin(unsigned long window) {
     int x = 0, y = 0;
     Window child;

@@ -24,8 +24,11 @@ public:
     bool ok() const { return display_ != nullptr; }
     // The top-level window with that title, waiting up to `seconds` for it to appear.
     std::optional<unsigned long> WaitForWindow(const std::string& title, double seconds);
-    // The window's client area on the screen.
+    // Whether no top-level window has that title any more, waiting up to `seconds` for it to go.
+    bool WaitForWindowGone(const std::string& title, double seconds);
+    // The window's client area on the screen, and its size.
     POINT Origin(unsigned long window);
+    SIZE Size(unsigned long window);
     // The window's pixels, row by row, as 0x00RRGGBB.
     std::vector<std::vector<std::uint32_t>> Capture(unsigned long window, int width, int height);
     // Sends WM_DELETE_WINDOW.

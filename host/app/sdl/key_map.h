@@ -9,10 +9,28 @@
 
 namespace vxhost {
 
-// Letters, digits, F1 to F12, Enter, Space, Escape, Tab, Backspace, Delete, the arrows and the
-// modifier keys; nothing for any other key.
+// Letters, digits, F1 to F12, Enter, Space, Escape, Tab, Backspace, Delete, the arrows, Home,
+// End, Page Up, Page Down and the modifier keys; nothing for any other key.
 [[nodiscard]] std::optional<int> VirtualKeyOf(SDL_Keycode key);
 // The buttons SDL reports down and the modifiers held now.
 [[nodiscard]] vx::InputKeys HeldKeys();
+
+// The mouse message of an SDL button event (WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDBLCLK ...).
+[[nodiscard]] UINT ButtonMessage(const SDL_MouseButtonEvent& button);
+// What is held while that message is handled: its button for a down message, not for an up.
+[[nodiscard]] vx::InputKeys HeldForButton(const SDL_MouseButtonEvent& button);
+// WM_KEYDOWN or WM_KEYUP, the WM_SYS forms while Alt is held.
+[[nodiscard]] UINT KeyMessage(const SDL_KeyboardEvent& key, vx::InputKeys held);
+// The character a key types that SDL does not report as text: Enter, Escape and Backspace.
+[[nodiscard]] std::optional<BYTE> UnreportedCharacter(const SDL_KeyboardEvent& key, int virtualKey,
+                                                       vx::InputKeys held);
+// Calls `type` with each character of SDL's text that reaches the controls: only plain ASCII,
+// as captions are Windows-1252 and the rest would need a table.
+template <class Type>
+void ForEachTypedCharacter(const char* utf8, Type type) {
+    for (const char* c = utf8; *c; ++c) {
+        if (static_cast<unsigned char>(*c) < 0x80) type(static_cast<BYTE>(*c));
+    }
+}
 
 }  // namespace vxhost

@@ -2,23 +2,26 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <iostream>
-#include <memory>
+#include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
-#include "app/compositor.h"
 #include "app/design_surface.h"
+#include "app/dialog_input_router.h"
 #include "app/frame.h"
 #include "app/input_router.h"
 #include "app/sdl/key_map.h"
+#include "app/sdl/screen_window.h"
 #include "app/sdl/sdl_cursors.h"
+#include "app/sdl/sdl_message_box.h"
 #include "ole/object.h"
 #include "system/clock.h"
 #include "system/file_io.h"
 #include "window/capture_focus.h"
 #include "window/cursor.h"
+#include "window/dialog.h"
 #include "window/message.h"
 #include "window/timer.h"
 
@@ -28,88 +31,164 @@ namespace {
 constexpr int kDesignKey = 0x7B;  // F12
 constexpr Uint32 kLongestWait = 250;  // ms; the loop wakes at least this often
 
-// SDL's video, for as long as the host shows a window.
-class SdlVideo {
-public:
-    SdlVideo() {
-        // With an X display at hand, SDL need not probe for others first (which only complains).
-        if (std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+// The SDL window an event is for; 0 for events of no window.
+Uint32 WindowOf(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT: return event.window.windowID;
+    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID;
+    case SDL_TEXTINPUT: return event.text.windowID;
+    default: return 0;
     }
-    ~SdlVideo() {
-        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    SdlVideo(const SdlVideo&) = delete;
-    SdlVideo& operator=(const SdlVideo&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = false;
-};
-
-template <class T, void (*Free)(T*)>
-struct SdlFree {
-    void operator()(T* p) const { Free(p); }
-};
-using WindowPtr = std::unique_ptr<SDL_Window, SdlFree<SDL_Window, SDL_DestroyWindow>>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, SdlFree<SDL_Renderer, SDL_DestroyRenderer>>;
-using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree<SDL_Texture, SDL_DestroyTexture>>;
-
-UINT ButtonMessage(Uint8 button, bool down, bool twice) {
-    const UINT base = button == SDL_BUTTON_RIGHT ? WM_RBUTTONDOWN : button == SDL_BUTTON_MIDDLE ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
-    // Each button's messages come as DOWN, UP, DBLCLK in a row.
-    return down ? (twice ? base + 2 : base) : base + 1;
 }
 
-vx::InputKeys ButtonKey(Uint8 button) {
-    return button == SDL_BUTTON_RIGHT ? vx::kRightButton : button == SDL_BUTTON_MIDDLE ? vx::kMiddleButton : vx::kLeftButton;
+// Centred over `owner`'s window, kept on the desktop.
+SDL_Point CentredOver(const ScreenWindow& owner, HWND dialog) {
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    const SDL_Rect over = owner.Placement();
+    return {std::max(0, over.x + (over.w - (rect.right - rect.left)) / 2),
+            std::max(0, over.y + (over.h - (rect.bottom - rect.top)) / 2)};
 }
+
+// A modal dialog on the desktop: its window and its input.
+struct ModalScreen {
+    ModalScreen(HWND dialog, const ScreenWindow& owner) : screen(dialog, CentredOver(owner, dialog), &owner), input(dialog) {}
+    ScreenWindow screen;
+    DialogInputRouter input;
+};
 
 class WindowHost {
 public:
-    WindowHost(RunningForm& form, const WindowHostOptions& options, SDL_Window* window, SDL_Renderer* renderer,
-               SDL_Texture* texture)
-        : form_(form), options_(options), window_(window), renderer_(renderer), texture_(texture),
-          compositor_(form.properties().size.cx, form.properties().size.cy), router_(form), design_(form) {}
+    WindowHost(RunningForm& form, const WindowHostOptions& options, ScreenWindow& screen)
+        : form_(form), options_(options), screen_(screen), router_(form), design_(form),
+          messageBoxes_([this] { return Active().sdl(); }) {
+        previousObserver_ = vx::SetModalDialogObserver([this](HWND dialog, const std::string&) { RunModal(dialog); });
+    }
+    ~WindowHost() { vx::SetModalDialogObserver(std::move(previousObserver_)); }
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
     void Run() {
-        while (running_) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(WaitTime()))) {
-                Handle(event);
-                while (running_ && SDL_PollEvent(&event)) Handle(event);
-            }
-            if (!DeliverQueuedMessages()) running_ = false;
-            Show(PaintFrame(compositor_, form_.userMode() ? nullptr : &design_));
-            cursors_.Show(GetCursor());
-        }
+        while (running_) Turn();
     }
 
 private:
+    // One turn of the loop: waits for the user or the next timer, hands the events on,
+    // delivers the queued messages and shows what changed in every window.
+    void Turn() {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(WaitTime()))) {
+            Dispatch(event);
+            while (running_ && SDL_PollEvent(&event)) Dispatch(event);
+        }
+        if (!DeliverQueuedMessages()) running_ = false;
+        ShowFrame();
+    }
+
     // Until the next timer falls due, at most kLongestWait.
-    Uint32 WaitTime() const {
+    static Uint32 WaitTime() {
         const auto deadline = vx::NextTimerDeadline();
         if (!deadline) return kLongestWait;
         const std::uint64_t now = vx::Clock::Milliseconds();
         return *deadline <= now ? 0 : static_cast<Uint32>(std::min<std::uint64_t>(*deadline - now, kLongestWait));
     }
 
-    void Show(const std::vector<RECT>& areas) {
-        if (areas.empty()) return;
-        const vx::Surface& image = compositor_.image();
-        for (const RECT& area : areas) {
-            const SDL_Rect rect = {area.left, area.top, area.right - area.left, area.bottom - area.top};
-            SDL_UpdateTexture(texture_, &rect, image.Row(area.top) + area.left, image.Width() * 4);
-        }
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+    void ShowFrame() {
+        std::vector<FrameScreen> screens;
+        screens.push_back({&screen_.compositor(), form_.userMode() ? nullptr : &design_, {}});
+        for (ModalScreen* modal : modal_) screens.push_back({&modal->screen.compositor(), nullptr, {}});
+        PaintFrame(screens);
+        screen_.Present(screens.front().changed);
+        for (std::size_t i = 0; i < modal_.size(); ++i) modal_[i]->screen.Present(screens[i + 1].changed);
+        cursors_.Show(GetCursor());
     }
 
-    void Handle(const SDL_Event& event) {
+    // The window that takes the input: the innermost modal dialog's, else the form's.
+    ScreenWindow& Active() { return modal_.empty() ? screen_ : modal_.back()->screen; }
+
+    // Runs while `dialog` is open: its window takes the input and the form's only repaints.
+    void RunModal(HWND dialog) {
+        ModalScreen modal(dialog, Active());
+        if (!modal.screen.ok()) {
+            // The dialog is cancelled once this returns.
+            std::cerr << "vxhost: cannot show a dialog: " << SDL_GetError() << '\n';
+            return;
+        }
+        HWND focus = GetFocus();
+        modal_.push_back(&modal);
+        while (running_ && IsWindow(dialog) && !vx::IsDialogEnded(dialog)) Turn();
+        modal_.pop_back();
+        if (IsWindow(focus)) SetFocus(focus);
+    }
+
+    void Dispatch(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            running_ = false;
+            return;
+        }
+        const Uint32 window = WindowOf(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return Expose(window);
+        if (!modal_.empty()) {
+            // The windows under a modal dialog take no input, as their owner is disabled.
+            if (window == modal_.back()->screen.id()) HandleDialog(*modal_.back(), event);
+            return;
+        }
+        if (window == screen_.id()) HandleForm(event);
+    }
+
+    void Expose(Uint32 window) {
+        if (window == screen_.id()) return screen_.Expose();
+        for (ModalScreen* modal : modal_) {
+            if (window == modal->screen.id()) modal->screen.Expose();
+        }
+    }
+
+    // The window lost the user's attention: whatever tracks the pointer lets go.
+    static void CancelMode() {
+        if (HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
+    }
+
+    void HandleDialog(ModalScreen& modal, const SDL_Event& event) {
+        const POINT origin = modal.screen.compositor().origin();
         switch (event.type) {
-        case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Expose();
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) SendMessageA(modal.screen.root(), WM_CLOSE, 0, 0);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMode();
+            break;
+        case SDL_MOUSEMOTION:
+            modal.input.PointerMoved({origin.x + event.motion.x, origin.y + event.motion.y}, HeldKeys());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            modal.input.Button(ButtonMessage(event.button), {origin.x + event.button.x, origin.y + event.button.y},
+                               HeldForButton(event.button));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto virtualKey = VirtualKeyOf(event.key.keysym.sym);
+            if (!virtualKey) break;
+            const vx::InputKeys held = HeldKeys();
+            const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
+            const auto character = UnreportedCharacter(event.key, *virtualKey, held);
+            if (reachedFocus && character) modal.input.Character(*character, held);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (HeldKeys() & vx::kAltKey) break;
+            ForEachTypedCharacter(event.text.text, [&](BYTE c) { modal.input.Character(c, HeldKeys()); });
+            break;
+        default: break;
+        }
+    }
+
+    void HandleForm(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMode();
             break;
         case SDL_MOUSEMOTION: Motion({event.motion.x, event.motion.y}); break;
@@ -117,19 +196,12 @@ private:
         case SDL_MOUSEBUTTONUP: Button(event.button); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: Key(event.key); break;
-        case SDL_TEXTINPUT: Text(event.text.text); break;
+        case SDL_TEXTINPUT:
+            if (!form_.userMode() || (HeldKeys() & vx::kAltKey)) break;
+            ForEachTypedCharacter(event.text.text, [&](BYTE c) { router_.Character(c, HeldKeys()); });
+            break;
         default: break;
         }
-    }
-
-    void Expose() {
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-    }
-
-    // The window lost the user's attention: whatever tracks the pointer lets go.
-    void CancelMode() {
-        if (HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
     }
 
     void Motion(POINT at) {
@@ -143,18 +215,12 @@ private:
 
     void Button(const SDL_MouseButtonEvent& button) {
         const POINT at = {button.x, button.y};
-        const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-        if (form_.userMode()) {
-            vx::InputKeys held = HeldKeys();
-            // A down message is handled with its button held, an up message without it.
-            held = down ? held | ButtonKey(button.button) : static_cast<vx::InputKeys>(held & ~ButtonKey(button.button));
-            return router_.Button(ButtonMessage(button.button, down, button.clicks >= 2), at, held);
-        }
+        if (form_.userMode()) return router_.Button(ButtonMessage(button), at, HeldForButton(button));
         if (button.button != SDL_BUTTON_LEFT) return;
         const auto before = design_.OverlayArea();
-        if (down && button.clicks >= 2) OpenProperties();
-        else if (down) design_.Press(at);
-        else design_.Release();
+        if (button.type == SDL_MOUSEBUTTONUP) design_.Release();
+        else if (button.clicks >= 2) OpenProperties();
+        else design_.Press(at);
         NoteOverlay(before);
     }
 
@@ -169,20 +235,8 @@ private:
             if (down && *virtualKey == 0x0D) OpenProperties();
             return;
         }
-        const bool alt = (held & vx::kAltKey) != 0;
-        const UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-        router_.Key(message, *virtualKey, key.repeat != 0, held);
-        // Keys that type a character SDL does not report as text.
-        if (down && !alt && (*virtualKey == 0x0D || *virtualKey == 0x1B || *virtualKey == 0x08))
-            router_.Character(static_cast<BYTE>(*virtualKey), held);
-    }
-
-    void Text(const char* utf8) {
-        if (!form_.userMode() || (HeldKeys() & vx::kAltKey)) return;
-        // Only plain ASCII is passed on; captions are Windows-1252, and the rest would need a table.
-        for (const char* c = utf8; *c; ++c) {
-            if (static_cast<unsigned char>(*c) < 0x80) router_.Character(static_cast<BYTE>(*c), HeldKeys());
-        }
+        router_.Key(KeyMessage(key, held), *virtualKey, key.repeat != 0, held);
+        if (const auto character = UnreportedCharacter(key, *virtualKey, held)) router_.Character(*character, held);
     }
 
     void ToggleDesign() {
@@ -191,10 +245,10 @@ private:
         design_.ClearSelection();
         form_.SetUserMode(!form_.userMode());
         NoteOverlay(before);
-        const std::string title = form_.properties().caption + (form_.userMode() ? "" : " [design]");
-        SDL_SetWindowTitle(window_, title.c_str());
+        screen_.SetTitle(form_.properties().caption + (form_.userMode() ? "" : " [design]"));
     }
 
+    // The selected item's "Properties" verb: the property frame opens as a modal dialog.
     void OpenProperties() {
         RunningForm::Item* item = design_.selected();
         if (!item || !item->control) return;
@@ -212,19 +266,19 @@ private:
     }
 
     void NoteOverlay(const std::optional<RECT>& before) {
-        if (before) compositor_.MarkDirty(*before);
-        if (const auto after = design_.OverlayArea()) compositor_.MarkDirty(*after);
+        if (before) screen_.compositor().MarkDirty(*before);
+        if (const auto after = design_.OverlayArea()) screen_.compositor().MarkDirty(*after);
     }
 
     RunningForm& form_;
     const WindowHostOptions& options_;
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
-    Compositor compositor_;
+    ScreenWindow& screen_;
     InputRouter router_;
     DesignSurface design_;
     SdlCursors cursors_;
+    SdlMessageBoxes messageBoxes_;
+    vx::ModalDialogObserver previousObserver_;
+    std::vector<ModalScreen*> modal_;  // the open modal dialogs, outermost first
     bool running_ = true;
 };
 
@@ -245,21 +299,13 @@ int RunInWindow(RunningForm& form, const WindowHostOptions& options) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    const SIZE size = form.properties().size;
-    const WindowPtr window(SDL_CreateWindow(form.properties().caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, size.cx, size.cy, SDL_WINDOW_SHOWN));
-    // The form is small and changes in small areas: SDL's software renderer shows it without
-    // loading the system's graphics drivers.
-    const RendererPtr renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
-    const TexturePtr texture(renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                                          SDL_TEXTUREACCESS_STREAMING, size.cx, size.cy)
-                                      : nullptr);
-    if (!texture) {
+    ScreenWindow screen(form.window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+    if (!screen.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
     SDL_StartTextInput();
-    WindowHost(form, options, window.get(), renderer.get(), texture.get()).Run();
+    WindowHost(form, options, screen).Run();
     SDL_StopTextInput();
     return 0;
 }

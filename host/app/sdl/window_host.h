@@ -1,10 +1,11 @@
 // `vxhost run`: a running form in an SDL window. The user's pointer and keys reach the
 // controls as window messages (run mode) or move and size them (design mode, F12); timers run
-// on the real clock; only what the windows invalidated is composed and shown again.
+// on the real clock; only what the windows invalidated is composed and shown again. A modal
+// dialog (a control's property frame, an About box) opens in a window of its own over the
+// form and takes the input until it closes; message boxes are the desktop's.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/running_form.h"

@@ -1,0 +1,46 @@
+#include "app/dialog_input_router.h"
+
+#include "app/compositor.h"
+#include "app/input_router.h"
+#include "gdi/rect.h"
+#include "window/capture_focus.h"
+#include "window/dialog.h"
+#include "window/message.h"
+#include "window/window.h"
+
+namespace vxhost {
+
+DialogInputRouter::DialogInputRouter(HWND dialog) : dialog_(dialog) {}
+
+bool DialogInputRouter::IsOurs(HWND window) const { return window && ShownWith(window) == dialog_; }
+
+HWND DialogInputRouter::KeyTarget() const {
+    HWND focus = GetFocus();
+    return IsOurs(focus) ? focus : dialog_;
+}
+
+void DialogInputRouter::PointerMoved(POINT at, vx::InputKeys held) {
+    // Off the dialog (a drag that left it) the pointer would reach the windows it is modal over.
+    if (!GetCapture() && !IsOurs(WindowFromPoint(at))) return;
+    vx::MovePointer(at, held);
+}
+
+void DialogInputRouter::Button(UINT message, POINT at, vx::InputKeys held) {
+    HWND target = PointerTarget(at);
+    if (IsOurs(target)) SendButtonMessage(target, message, at, held);
+}
+
+bool DialogInputRouter::Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held) {
+    HWND target = KeyTarget();
+    vx::SetHeldKeys(held);
+    const MSG msg = {target, message, static_cast<WPARAM>(virtualKey), 0, 0, {}};
+    if (IsDialogMessageA(dialog_, &msg)) return false;
+    vx::SendKeyMessage(target, message, virtualKey, repeat, held);
+    return true;
+}
+
+void DialogInputRouter::Character(BYTE character, vx::InputKeys held) {
+    vx::SendCharMessage(KeyTarget(), WM_CHAR, character, held);
+}
+
+}  // namespace vxhost

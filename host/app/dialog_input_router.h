@@ -1,0 +1,32 @@
+// A modal dialog's input, as the system's modal loop delivers it: the pointer's messages go to
+// the window holding the capture, else to the dialog's window under the pointer; a key goes to
+// the dialog first (IsDialogMessageA: Enter, Escape, Tab) and, when the dialog leaves it, to
+// the focus window. Nothing reaches the windows the dialog is modal over.
+#pragma once
+
+#include "base/types.h"
+#include "window/input.h"
+
+namespace vxhost {
+
+class DialogInputRouter {
+public:
+    explicit DialogInputRouter(HWND dialog);
+
+    // Screen points.
+    void PointerMoved(POINT at, vx::InputKeys held);
+    void Button(UINT message, POINT at, vx::InputKeys held);
+    // WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP; false when the dialog took the key
+    // itself, so that no character follows it.
+    bool Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held);
+    void Character(BYTE character, vx::InputKeys held);
+
+private:
+    [[nodiscard]] bool IsOurs(HWND window) const;
+    // The focus window when it is the dialog's, else the dialog itself.
+    [[nodiscard]] HWND KeyTarget() const;
+
+    HWND dialog_;
+};
+
+}  // namespace vxhost
