@@ -181,11 +181,11 @@ HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
 
 INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
                                 DLGPROC proc, LPARAM param) {
+    HWND focusBefore = GetFocus();
     HWND dialog = CreateDialogIndirectParamA(instance, dialogTemplate, size, parent, proc, param);
     if (!dialog) return -1;
     auto& manager = DialogManager::Instance();
     manager.Find(dialog)->modal = true;
-    HWND focusBefore = GetFocus();
     const bool ownerWasEnabled = parent && !EnableWindow(parent, FALSE);
     manager.modal.push_back(dialog);
     ShowWindow(dialog, SW_SHOW);
