@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "gdi/draw.h"
 #include "gdi/syscolors.h"
@@ -178,8 +179,11 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_CANCELMODE:
-    case WM_DESTROY:
         CloseDropList(window, -1);
+        return CommonControlProc(window, message, wParam, lParam);
+    case WM_DESTROY:
+        // Going, the box tells nobody; its list goes with it.
+        if (HWND list = std::exchange(state.combo.dropList, nullptr)) DestroyWindow(list);
         return CommonControlProc(window, message, wParam, lParam);
     case CB_SHOWDROPDOWN:
         if (wParam) {

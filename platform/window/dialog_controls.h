@@ -4,9 +4,15 @@
 // with its dialog's font and tells its parent of user changes through WM_COMMAND with its id in
 // the low word, the notification code in the high word and its handle in lParam.
 //
+// They answer the user's real input as a host routes it (pointer messages to the capture window
+// else the window under the pointer, keys and characters to the focus window): a left click
+// gives an edit, combo box or button the focus (a static never takes it; with SS_NOTIFY it
+// tells STN_CLICKED); an edit is typed in; a button is pressed and clicked; a combo box opens
+// its list. Each file tells the details.
+//
 // Program changes notify as the classic controls do: setting an edit's text sends EN_CHANGE;
-// BM_SETCHECK and CB_SETCURSEL send nothing. What a user does (typing, clicking, picking an
-// entry) goes through the User... functions, which notify like the real input would.
+// BM_SETCHECK and CB_SETCURSEL send nothing. The User... functions below stand in for the
+// user where a script acts on a control without a pointer, and notify like the real input.
 #pragma once
 
 #include <string_view>

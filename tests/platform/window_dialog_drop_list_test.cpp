@@ -198,6 +198,19 @@ TEST_F(DropListTest, ALongListTakesTheTemplatesHeightAndScrollsToTheHotEntry) {
     EXPECT_EQ(Selection(kLongCombo), 20 - rows);
 }
 
+TEST_F(DropListTest, AComboBoxDestroyedWithItsListOpenTakesTheListAlongSilently) {
+    for (bool wholeDialog : {false, true}) {
+        SetUp();
+        Click(Centre(Item(kCombo)));
+        HWND list = OpenList();
+        Take();
+        DestroyWindow(wholeDialog ? dialog_ : Item(kCombo));
+        EXPECT_FALSE(IsWindow(list)) << wholeDialog;
+        EXPECT_EQ(GetCapture(), nullptr) << wholeDialog;
+        EXPECT_TRUE(Take().empty()) << wholeDialog;
+    }
+}
+
 TEST_F(DropListTest, TheFocusedFieldShowsItsEntryHighlighted) {
     HWND combo = Item(kCombo);
     const POINT inField{4, kFieldHeight / 2};
