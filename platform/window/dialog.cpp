@@ -12,6 +12,7 @@
 #include "gdi/syscolors.h"
 #include "gdi/text_out.h"
 #include "system/resources.h"
+#include "window/capture_focus.h"
 #include "window/dialog_control_state.h"
 #include "window/dialog_controls.h"
 #include "window/dialog_icon.h"
@@ -43,6 +44,7 @@ struct DialogData {
     bool ended = false;
     INT_PTR result = 0;
     WORD defaultId = 0;  // set by DM_SETDEFID; 0: the BS_DEFPUSHBUTTON item
+    bool focusFirstStop = false;  // WM_INITDIALOG answered TRUE
 };
 
 struct DialogManager {
@@ -165,7 +167,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const void* dialogTemplate, 
         if (HWND window = CreateItem(instance, dialog, item, stored)) stored.items.push_back({item.id, window});
     }
     if (stored.font) SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(stored.font.get()), FALSE);
-    SendMessageA(dialog, WM_INITDIALOG, 0, param);
+    const bool focusFirstStop =
+        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), param) != 0;
+    if (DialogData* data = manager.Find(dialog)) data->focusFirstStop = focusFirstStop;
     if (IsWindow(dialog) && (parsed->style & WS_VISIBLE)) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
 }
@@ -177,6 +181,7 @@ HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
 
 INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
                                 DLGPROC proc, LPARAM param) {
+    HWND focusBefore = GetFocus();
     HWND dialog = CreateDialogIndirectParamA(instance, dialogTemplate, size, parent, proc, param);
     if (!dialog) return -1;
     auto& manager = DialogManager::Instance();
@@ -184,6 +189,13 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const void* dialogTemplate, 
     const bool ownerWasEnabled = parent && !EnableWindow(parent, FALSE);
     manager.modal.push_back(dialog);
     ShowWindow(dialog, SW_SHOW);
+    // WM_INITDIALOG's TRUE asks for the focus on the first tab stop, unless the dialog's procedure
+    // placed it itself.
+    if (DialogData* data = manager.Find(dialog); data && data->focusFirstStop) {
+        HWND focus = GetFocus();
+        HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+        if (first && focus != dialog && !IsChild(dialog, focus)) SetFocus(first);
+    }
 
     if (!vx::IsDialogEnded(dialog)) {
         if (manager.observer) {
@@ -205,6 +217,8 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const void* dialogTemplate, 
     manager.modal.erase(std::remove(manager.modal.begin(), manager.modal.end(), dialog), manager.modal.end());
     if (ownerWasEnabled) EnableWindow(parent, TRUE);
     DestroyWindow(dialog);
+    // The window that had the focus before the run gets it back, as the owner is reactivated.
+    if (!GetFocus() && IsWindow(focusBefore)) SetFocus(focusBefore);
     return result;
 }
 
@@ -304,20 +318,6 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     default: return DefWindowProcA(dialog, message, wParam, lParam);
     }
-}
-
-BOOL IsDialogMessageA(HWND dialog, const MSG* msg) {
-    if (!msg || msg->message != WM_KEYDOWN || !(msg->hwnd == dialog || IsChild(dialog, msg->hwnd))) return FALSE;
-    if (msg->wParam == static_cast<WPARAM>(VK_RETURN)) {
-        vx::PressDefaultButton(dialog);
-        return TRUE;
-    }
-    if (msg->wParam == static_cast<WPARAM>(VK_ESCAPE)) {
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
-        return TRUE;
-    }
-    return FALSE;
 }
 
 namespace vx {

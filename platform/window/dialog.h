@@ -3,8 +3,10 @@
 //
 // A dialog window's procedure calls the dialog's DLGPROC first; what that leaves (FALSE) gets the
 // default dialog processing: WM_CLOSE becomes the Cancel command, the default button answers
-// DM_GETDEFID. Enter presses the default button and Escape cancels when a modal run hands the
-// key to IsDialogMessageA.
+// DM_GETDEFID. A host hands the dialog's keys to IsDialogMessageA first. WM_INITDIALOG gets
+// the first tab stop in wParam; when it answers TRUE, a modal run gives that stop the focus
+// (unless the procedure put it in the dialog already) and gives it back to the window that had
+// it once the run ends.
 //
 // A modal dialog is shown to the modal observer, which plays the user; without one the dialog
 // is accepted at once by its default button. A dialog the observer leaves open is cancelled, so
@@ -56,8 +58,20 @@ LONG GetDialogBaseUnits();
 
 // The default dialog processing.
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// Enter and Escape for the dialog: TRUE when the message was a dialog key and has been handled.
+// The dialog's keys, for a WM_KEYDOWN whose window is the dialog or one of its descendants:
+// TRUE when the dialog has handled it, FALSE when the host is to send it to the focus window.
+// Tab and Shift+Tab (Shift read with GetKeyState, so set the held keys first) move the focus
+// to the next or previous tab stop and select an edit's whole text; Enter clicks the focused
+// push button, else the default button; Escape cancels. A focus window that asks for the key
+// through WM_GETDLGCODE (an open drop list wants Enter and Escape) gets it instead. Every other
+// message, WM_CHAR included, is FALSE: characters always go to the focus window, and the
+// controls type nothing for Enter, Escape or Tab.
 BOOL IsDialogMessageA(HWND dialog, const MSG* msg);
+// The tab stop after `control` (before it with `previous`), wrapping round: the visible,
+// enabled WS_TABSTOP windows among all the dialog's descendants (a child dialog's controls
+// included) in creation order. With `control` null or not in the dialog, the first (or last)
+// stop; null when there is none. The dialog itself need not be visible.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 
 namespace vx {
 

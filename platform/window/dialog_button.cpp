@@ -1,12 +1,20 @@
 // "BUTTON": push buttons (the default one framed in black) and check boxes (BS_AUTOCHECKBOX
-// toggles itself when clicked). A click, by the mouse released inside or by BM_CLICK, tells
-// the parent BN_CLICKED.
+// toggles itself when clicked). A click tells the parent BN_CLICKED: BM_CLICK, the left button
+// released over the button it went down on, or Space released while the button has the focus.
+// While the left button is held the button keeps the capture and looks pressed as long as the
+// pointer is over it; the focused button shows the dotted focus frame.
+#include <string>
+#include <utility>
+
 #include "gdi/draw.h"
+#include "gdi/rect.h"
 #include "gdi/syscolors.h"
 #include "gdi/text/drawtext_flags.h"
+#include "window/capture_focus.h"
 #include "window/dialog_control_paint.h"
 #include "window/dialog_control_state.h"
 #include "window/dialog_controls.h"
+#include "window/message.h"
 #include "window/window.h"
 
 namespace vx {
@@ -30,19 +38,37 @@ void DrawCheckMark(HDC dc, const RECT& box, bool enabled) {
     }
 }
 
+// The label as drawn: each '&' marks the next character ("&&" stands for one '&').
+std::string WithoutPrefixes(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 void PaintCheckBox(HWND window, const ControlPaint& paint, bool enabled) {
     const RECT& client = paint.client();
     FillWithSysColor(paint.dc(), client, COLOR_BTNFACE);
     const int top = client.top + (client.bottom - client.top - kCheckBoxSize) / 2;
     RECT box{client.left, top, client.left + kCheckBoxSize, top + kCheckBoxSize};
     DrawSunkenEdge(paint.dc(), box);
-    FillWithSysColor(paint.dc(), box, enabled ? COLOR_WINDOW : COLOR_BTNFACE);
-    if (ControlState(window).checked) DrawCheckMark(paint.dc(), box, enabled);
-    char text[256] = {};
-    const int length = GetWindowTextA(window, text, sizeof text);
+    // A box held down shows the face colour, as a check box about to change.
+    const DialogControlState& state = ControlState(window);
+    FillWithSysColor(paint.dc(), box, enabled && !state.button.pushed ? COLOR_WINDOW : COLOR_BTNFACE);
+    if (state.checked) DrawCheckMark(paint.dc(), box, enabled);
+    const std::string text = WindowText(window);
     RECT label{client.left + kCheckBoxSize + kCheckTextGap, client.top, client.right, client.bottom};
-    DrawControlText(paint.dc(), window, {text, static_cast<std::size_t>(length)}, label,
-                    DT_LEFT | DT_VCENTER | DT_SINGLELINE, enabled);
+    DrawControlText(paint.dc(), window, text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE, enabled);
+    if (GetFocus() != window) return;
+    // The focus frame hugs the label, a pixel out from its text.
+    const ControlTextMeasure measure(window);
+    const int textTop = CentredLineTop(label, measure.LineHeight());
+    RECT frame{label.left - 1, textTop - 1, label.left + measure.Width(WithoutPrefixes(text)) + 1,
+               textTop + measure.LineHeight() + 1};
+    IntersectRect(&frame, &frame, &client);
+    DrawFocusRect(paint.dc(), &frame);
 }
 
 void PaintPushButton(HWND window, const ControlPaint& paint, bool enabled) {
@@ -51,12 +77,20 @@ void PaintPushButton(HWND window, const ControlPaint& paint, bool enabled) {
         FrameRect(paint.dc(), &face, GetSysColorBrush(COLOR_WINDOWFRAME));
         face = {face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
     }
-    DrawRaisedEdge(paint.dc(), face);
+    // Pressed, the face sinks and its text moves a pixel right and down.
+    const bool pushed = ControlState(window).button.pushed;
+    if (pushed) {
+        DrawSunkenEdge(paint.dc(), face);
+    } else {
+        DrawRaisedEdge(paint.dc(), face);
+    }
     FillWithSysColor(paint.dc(), face, COLOR_BTNFACE);
-    char text[256] = {};
-    const int length = GetWindowTextA(window, text, sizeof text);
-    DrawControlText(paint.dc(), window, {text, static_cast<std::size_t>(length)}, face,
-                    DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
+    RECT label = face;
+    if (pushed) OffsetRect(&label, 1, 1);
+    DrawControlText(paint.dc(), window, WindowText(window), label, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
+    if (GetFocus() != window) return;
+    RECT frame{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
+    DrawFocusRect(paint.dc(), &frame);
 }
 
 void PaintButton(HWND window) {
@@ -78,6 +112,63 @@ void Click(HWND window) {
     NotifyParent(window, BN_CLICKED);
 }
 
+void ShowPushed(HWND window, bool pushed) {
+    ButtonState& button = ControlState(window).button;
+    if (button.pushed == pushed) return;
+    button.pushed = pushed;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+bool IsOver(HWND window, LPARAM lParam) {
+    RECT client;
+    ::GetClientRect(window, &client);
+    const POINT at = MousePoint(lParam);
+    return PtInRect(&client, at) != FALSE;
+}
+
+void PressMouse(HWND window) {
+    if (!IsWindowEnabled(window)) return;
+    SetFocus(window);
+    ControlState(window).button.tracking = true;
+    SetCapture(window);
+    ShowPushed(window, true);
+}
+
+void ReleaseMouse(HWND window, LPARAM lParam) {
+    if (!std::exchange(ControlState(window).button.tracking, false)) return;
+    const bool over = IsOver(window, lParam);
+    ShowPushed(window, false);
+    if (GetCapture() == window) ReleaseCapture();
+    if (over) Click(window);
+}
+
+// The press ends without a click: the capture went elsewhere or the system cancelled the mode.
+void CancelPress(HWND window) {
+    ButtonState& button = ControlState(window).button;
+    if (!button.tracking && !button.spaceHeld) return;
+    button.tracking = button.spaceHeld = false;
+    ShowPushed(window, false);
+}
+
+void PressSpace(HWND window) {
+    ButtonState& button = ControlState(window).button;
+    if (!IsWindowEnabled(window) || button.tracking) return;
+    button.spaceHeld = true;
+    ShowPushed(window, true);
+}
+
+void ReleaseSpace(HWND window) {
+    if (!std::exchange(ControlState(window).button.spaceHeld, false)) return;
+    ShowPushed(window, false);
+    Click(window);
+}
+
+UINT ButtonStateFlags(HWND window) {
+    const DialogControlState& state = ControlState(window);
+    return (state.checked ? BST_CHECKED : BST_UNCHECKED) | (state.button.pushed ? BST_PUSHED : 0u) |
+           (GetFocus() == window ? BST_FOCUS : 0u);
+}
+
 }  // namespace
 
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -95,14 +186,30 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case BM_CLICK: Click(window); return 0;
-    case WM_LBUTTONUP: {
-        RECT client;
-        ::GetClientRect(window, &client);
-        const POINT at{static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))),
-                       static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lParam)))};
-        if (at.x >= client.left && at.x < client.right && at.y >= client.top && at.y < client.bottom) Click(window);
+    case BM_GETSTATE: return ButtonStateFlags(window);
+    case BM_SETSTATE: ShowPushed(window, wParam != 0); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: PressMouse(window); return 0;
+    case WM_MOUSEMOVE:
+        if (ControlState(window).button.tracking) ShowPushed(window, IsOver(window, lParam));
         return 0;
-    }
+    case WM_LBUTTONUP: ReleaseMouse(window, lParam); return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == window) ReleaseCapture();
+        CancelPress(window);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (ControlState(window).button.tracking) CancelPress(window);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == static_cast<WPARAM>(VK_SPACE)) PressSpace(window);
+        return 0;
+    case WM_KEYUP:
+        if (wParam == static_cast<WPARAM>(VK_SPACE)) ReleaseSpace(window);
+        return 0;
+    case WM_KILLFOCUS:
+        if (ControlState(window).button.spaceHeld) CancelPress(window);
+        return CommonControlProc(window, message, wParam, lParam);
     default: return CommonControlProc(window, message, wParam, lParam);
     }
 }

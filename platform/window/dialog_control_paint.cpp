@@ -1,6 +1,7 @@
 #include "window/dialog_control_paint.h"
 
 #include "gdi/dc.h"
+#include "gdi/fonts.h"
 #include "gdi/draw.h"
 #include "gdi/gdi_types.h"
 #include "gdi/objects.h"
@@ -39,11 +40,35 @@ void DrawRaisedEdge(HDC dc, RECT& rect) {
 void FillWithSysColor(HDC dc, const RECT& rect, int colorIndex) { FillRect(dc, &rect, GetSysColorBrush(colorIndex)); }
 
 void DrawControlText(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, bool enabled) {
+    DrawControlTextIn(dc, control, text, rect, format, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+}
+
+void DrawControlTextIn(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, int colorIndex) {
     HGDIOBJ previous = SelectObject(dc, ControlFont(control));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    SetTextColor(dc, GetSysColor(colorIndex));
     DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect, format);
     SelectObject(dc, previous);
+}
+
+int CentredLineTop(const RECT& rect, int lineHeight) { return rect.top + (rect.bottom - rect.top) / 2 - lineHeight / 2; }
+
+ControlTextMeasure::ControlTextMeasure(HWND control)
+    : dc_(GetDC(nullptr)), previousFont_(SelectObject(dc_, ControlFont(control))) {
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc_, &metrics);
+    lineHeight_ = metrics.tmHeight;
+}
+
+ControlTextMeasure::~ControlTextMeasure() {
+    SelectObject(dc_, previousFont_);
+    ReleaseDC(nullptr, dc_);
+}
+
+int ControlTextMeasure::Width(std::string_view text) const {
+    SIZE extent{};
+    GetTextExtentPoint32A(dc_, text.data(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
 }
 
 ControlPaint::ControlPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {

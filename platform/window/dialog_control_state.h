@@ -1,6 +1,7 @@
 // What the predefined dialog controls keep beside their window (platform-internal): the font
-// they draw with, a static's icon, a button's check, a list's entries and selection, an edit's
-// read-only flag. The state goes with the window (WM_NCDESTROY).
+// they draw with, a static's icon, a button's check and press, a list's entries, selection and
+// open drop list, an edit's read-only flag, insertion point and scrolling. The state goes with
+// the window (WM_NCDESTROY).
 #pragma once
 
 #include <memory>
@@ -16,6 +17,34 @@ struct IconDeleter {
 };
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
+// Character indexes into the edit's text: the selection runs from `anchor` to `caret` (the
+// insertion point); the field shows the text from `firstVisible` on.
+struct EditState {
+    int caret = 0;
+    int anchor = 0;
+    int firstVisible = 0;
+    bool selecting = false;  // the left button went down in the field and is held
+};
+
+struct ButtonState {
+    bool pushed = false;      // drawn pressed
+    bool tracking = false;    // a left-button press holds the capture
+    bool spaceHeld = false;   // Space went down while focused
+};
+
+struct ComboState {
+    int listHeight = 0;        // what the template gave beyond the field, for the open list
+    HWND dropList = nullptr;   // the open list, or null
+};
+
+// The open list of a combo box: its combo, the entry under the pointer (or chosen by the arrow
+// keys), the first entry shown.
+struct DropListState {
+    HWND comboBox = nullptr;
+    int hot = -1;
+    int top = 0;
+};
+
 struct DialogControlState {
     HFONT font = nullptr;
     HICON icon = nullptr;
@@ -24,6 +53,10 @@ struct DialogControlState {
     bool readOnly = false;
     std::vector<std::string> entries;
     int selection = -1;
+    EditState edit;
+    ButtonState button;
+    ComboState combo;
+    DropListState list;
 };
 
 DialogControlState& ControlState(HWND control);
@@ -37,12 +70,32 @@ HFONT ControlFont(HWND control);
 // An icon static shows `icon` and destroys it when it goes.
 void GiveStaticIcon(HWND window, HICON icon);
 
-// The window procedures of the four classes.
+// The window's text, whole.
+std::string WindowText(HWND window);
+// The client point of a mouse message.
+POINT MousePoint(LPARAM lParam);
+bool IsShiftHeld();
+
+// The window procedures of the four classes, and of the combo box's open list ("ComboLBox").
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// What all four do with the font, the state's end and anything else: DefWindowProcA.
+LRESULT DropListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The combo box's list (window/dialog_drop_list.cpp): opens it below the field, or closes it,
+// picking the entry `pick` (with CBN_SELCHANGE) or none (-1).
+void OpenDropList(HWND comboBox);
+void CloseDropList(HWND comboBox, int pick);
+// An arrow key, Home, End, Page Up or Page Down for the open list: moves its hot entry; or
+// makes `index` the hot entry.
+void MoveDropListHot(HWND comboBox, int virtualKey);
+void SelectDropListHot(HWND comboBox, int index);
+// The entry the open list would pick now, or -1.
+int DropListHot(HWND comboBox);
+
+// What all of them do with the font, focus changes, the state's end and anything else:
+// DefWindowProcA.
 LRESULT CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include "window/dialog_controls.h"
 
+#include <algorithm>
 #include <map>
 
 #include "gdi/icon.h"
@@ -39,6 +40,19 @@ void NotifyParent(HWND control, WORD code) {
     SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
 }
 
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(std::max(GetWindowTextLengthA(window), 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(std::max(GetWindowTextA(window, text.data(), static_cast<int>(text.size())), 0)));
+    return text;
+}
+
+POINT MousePoint(LPARAM lParam) {
+    return POINT{static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                 static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lParam)))};
+}
+
+bool IsShiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
+
 HFONT ControlFont(HWND control) {
     HFONT font = ControlState(control).font;
     return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
@@ -56,7 +70,9 @@ LRESULT CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(window, nullptr, TRUE);
         return result;
     }
-    case WM_ENABLE: InvalidateRect(window, nullptr, TRUE); return 0;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(window, nullptr, TRUE); return 0;
     case WM_NCDESTROY: ForgetControlState(window); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -66,7 +82,8 @@ void RegisterDialogControlClasses() {
     static constexpr struct {
         LPCSTR name;
         WNDPROC proc;
-    } kClasses[] = {{"STATIC", StaticProc}, {"EDIT", EditProc}, {"BUTTON", ButtonProc}, {"COMBOBOX", ComboBoxProc}};
+    } kClasses[] = {{"STATIC", StaticProc}, {"EDIT", EditProc}, {"BUTTON", ButtonProc}, {"COMBOBOX", ComboBoxProc},
+                     {"ComboLBox", DropListProc}};
     for (const auto& each : kClasses) {
         WNDCLASSA existing;
         if (GetClassInfoA(nullptr, each.name, &existing)) continue;

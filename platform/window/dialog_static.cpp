@@ -1,4 +1,5 @@
-// "STATIC": left, right or centred text, an icon, or a black frame or bar.
+// "STATIC": left, right or centred text, an icon, or a black frame or bar. It never takes the
+// focus; with SS_NOTIFY a left click tells the parent STN_CLICKED.
 #include "gdi/draw.h"
 #include "gdi/icon.h"
 #include "gdi/syscolors.h"
@@ -54,6 +55,11 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(previous);
     }
     case STM_GETICON: return reinterpret_cast<LRESULT>(ControlState(window).icon);
+    case WM_GETDLGCODE: return DLGC_STATIC;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if ((GetWindowLongA(window, GWL_STYLE) & SS_NOTIFY) && IsWindowEnabled(window)) NotifyParent(window, STN_CLICKED);
+        return 0;
     default: return CommonControlProc(window, message, wParam, lParam);
     }
 }
