@@ -7,6 +7,7 @@
 #include "com/task_memory.h"
 #include "framework/page_tabs.h"
 #include "system/help.h"
+#include "window/capture_focus.h"
 #include "window/dialog_controls.h"
 #include "window/message.h"
 #include "window/message_box.h"
@@ -110,7 +111,7 @@ std::vector<BYTE> PropertyFrame::BuildTemplate() const {
     frame.cy = 150;
     frame.title = caption_ + " Properties";
     for (std::size_t i = 0; i < pages_.size(); ++i)
-        frame.items.push_back({SS_CENTER | WS_VISIBLE, 0, 0, 0, 10, 8, static_cast<WORD>(kFirstTitleId + i),
+        frame.items.push_back({SS_CENTER | SS_NOTIFY | WS_VISIBLE, 0, 0, 0, 10, 8, static_cast<WORD>(kFirstTitleId + i),
                                kStaticAtom, {Narrow(pages_[i].info.pszTitle), std::nullopt}});
     for (const FrameButton& button : kButtons)
         frame.items.push_back({button.style | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 10, 10, static_cast<WORD>(button.id),
@@ -135,13 +136,18 @@ INT_PTR PropertyFrame::FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         frame->PaintTabs();
         return TRUE;
     }
+    // A click on a button (BN_CLICKED) or on a page's title (STN_CLICKED, the same code).
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
-    switch (LOWORD(wParam)) {
+    const WORD id = LOWORD(wParam);
+    switch (id) {
     case IDOK: frame->ClickOk(); return TRUE;
     case IDCANCEL: frame->ClickCancel(); return TRUE;
     case ID_APPLY_NOW: frame->Apply(); return TRUE;
     case IDHELP: frame->Help(); return TRUE;
-    default: return FALSE;
+    default:
+        if (id < kFirstTitleId || id >= kFirstTitleId + frame->pages_.size()) return FALSE;
+        frame->SelectPage(id - kFirstTitleId);
+        return TRUE;
     }
 }
 
@@ -174,6 +180,8 @@ void PropertyFrame::Initialize(HWND dialog) {
     Layout();
     if (!pages_.empty()) SelectPage(0);
     UpdateApplyButton();
+    // The user starts on the first page's first field rather than on OK.
+    if (HWND page = PageWindow(); HWND first = page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr) SetFocus(first);
 }
 
 // Titles along the top, the page area below them as large as the largest page, the buttons

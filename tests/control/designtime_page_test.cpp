@@ -3,6 +3,10 @@
 #include <fstream>
 
 #include "designtime/proppage_ids.h"
+#include "gdi/surface.h"
+#include "gdi/syscolors.h"
+#include "window/input.h"
+#include "window/paint.h"
 #include "designtime_fixture.h"
 #include "ole/browsing.h"
 #include "system/help.h"
@@ -196,6 +200,36 @@ TEST_F(PageTest, ShowingThePageAgainReplacesUnappliedEditsWithTheButtonsValues) 
     ShowWindow(frame->PageWindow(), SW_SHOW);
     EXPECT_EQ(Text(page::Caption), "Button1");  // the caption a new button takes from its name
     EXPECT_EQ(Text(page::BackColor), "65280");
+}
+
+// The colour of the frame's picture where the row four pixels above a page title's top crosses
+// its middle: the top line of the shown page's tab, the face above any other tab.
+std::uint32_t AboveTitle(const vx::PropertyFrame& frame, std::size_t page) {
+    vx::PaintInvalidWindows();
+    const auto picture = vx::ComposeWindow(frame.window());
+    RECT window, title;
+    GetWindowRect(frame.window(), &window);
+    GetWindowRect(GetDlgItem(frame.window(), static_cast<int>(100 + page)), &title);
+    return picture->At((title.left + title.right) / 2 - window.left, title.top - 4 - window.top);
+}
+
+TEST_F(PageTest, AClickOnAPageTitleShowsThatPageOnTheRaisedTab) {
+    AddButton();
+    OpenPage({CLSID_CColorPropPage});
+    const std::uint32_t light = vx::PixelFromColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+    const std::uint32_t face = vx::PixelFromColor(GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(AboveTitle(*frame, 0), light);
+    EXPECT_EQ(AboveTitle(*frame, 1), face);
+
+    HWND general = frame->PageWindow();
+    HWND colour = GetDlgItem(frame->window(), 101);
+    vx::SendMouseMessage(colour, WM_LBUTTONDOWN, {5, 5}, vx::kLeftButton);
+    vx::SendMouseMessage(colour, WM_LBUTTONUP, {5, 5}, vx::kNoKeys);
+    EXPECT_EQ(frame->ActivePage(), 1u);
+    EXPECT_NE(frame->PageWindow(), general);
+    EXPECT_FALSE(IsWindowVisible(general));
+    EXPECT_EQ(AboveTitle(*frame, 0), face);
+    EXPECT_EQ(AboveTitle(*frame, 1), light);
 }
 
 TEST_F(PageTest, AColourAppliedOnTheStockColourPageShowsInTheHiddenFieldAndIsSavedAsDefault) {
