@@ -194,6 +194,21 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
 }
 
+// A form file's section `[name]` up to the next, and the file without it.
+std::pair<std::size_t, std::size_t> SectionBounds(const std::string& form, const std::string& name) {
+    const std::size_t start = form.find("[" + name + "]\n");
+    if (start == std::string::npos) return {form.size(), form.size()};
+    return {start, std::min(form.find("\n[", start), form.size())};
+}
+std::string Section(const std::string& form, const std::string& name) {
+    const auto [start, end] = SectionBounds(form, name);
+    return form.substr(start, end - start);
+}
+std::string WithoutSection(const std::string& form, const std::string& name) {
+    const auto [start, end] = SectionBounds(form, name);
+    return form.substr(0, start) + form.substr(end);
+}
+
 // How much of the picture is the button face's grey, and how much the window white of fields.
 std::pair<long, long> FaceAndFieldPixels(const std::vector<std::vector<std::uint32_t>>& shot) {
     long face = 0, field = 0;
@@ -232,17 +247,37 @@ TEST_F(WindowHostTest, ThePropertiesVerbOpensTheFrameInAWindowOfItsOwn) {
         return face > size.cx * size.cy / 3 && field > 1000;
     }));
 
-    // While the frame is open the form takes no input; closing the frame cancels it.
+    // Closing the frame cancels it; the form takes the keys again and Ctrl+S saves it.
     display_->Close(*frame);
     EXPECT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
-    // The form answers again: Ctrl+S saves it, unchanged.
-    MoveTo(origin, {10, 10});
+    MoveTo(origin, kNext);
     Pause();
     Xdotool("key ctrl+s");
+    const auto saved = [&] { return ReadAll(folder_.path() / "demo.vxf"); };
+    ASSERT_TRUE(Eventually([&] { return saved() != original; }));
+    const std::string cancelled = saved();
+    ASSERT_NE(cancelled.find("Caption = \"&Next\""), std::string::npos);
+
+    // Again, and the user types a new caption into the page's first field and presses Enter:
+    // OK applies it to the button, and Ctrl+S saves it with the form.
+    Xdotool("key Return");
+    const auto again = display_->WaitForWindow("Next Properties", 60);
+    ASSERT_TRUE(again) << "no property frame the second time";
+    MoveTo(display_->Origin(*again), {size.cx / 2, size.cy / 2});
     Pause();
+    Xdotool("key End shift+Home");
+    Xdotool("type Forward");
+    Xdotool("key Return");
+    EXPECT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("key ctrl+s");
+    // Only Next differs from the form saved after the cancel, and its caption is the one typed.
+    ASSERT_TRUE(Eventually([&] { return Section(saved(), "Next").find("Caption = \"Forward\"\n") != std::string::npos; }))
+        << Section(saved(), "Next");
+    EXPECT_EQ(WithoutSection(saved(), "Next"), WithoutSection(cancelled, "Next"));
     display_->Close(*window);
     EXPECT_EQ(WaitForExit(60), 0);
-    EXPECT_EQ(ReadAll(folder_.path() / "demo.vxf"), original);
 }
 
 }  // namespace

@@ -31,18 +31,19 @@ namespace {
 constexpr int kDesignKey = 0x7B;  // F12
 constexpr Uint32 kLongestWait = 250;  // ms; the loop wakes at least this often
 
-// The SDL window an event is for; 0 for events of no window.
+// The SDL window a window or pointer event is for; 0 for other events.
 Uint32 WindowOf(const SDL_Event& event) {
     switch (event.type) {
     case SDL_WINDOWEVENT: return event.window.windowID;
     case SDL_MOUSEMOTION: return event.motion.windowID;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return event.button.windowID;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return event.key.windowID;
-    case SDL_TEXTINPUT: return event.text.windowID;
     default: return 0;
     }
+}
+
+bool IsKeyboardEvent(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT;
 }
 
 // Centred over `owner`'s window, kept on the desktop.
@@ -118,11 +119,18 @@ private:
             std::cerr << "vxhost: cannot show a dialog: " << SDL_GetError() << '\n';
             return;
         }
-        HWND focus = GetFocus();
+        Activate(modal.screen);
         modal_.push_back(&modal);
         while (running_ && IsWindow(dialog) && !vx::IsDialogEnded(dialog)) Turn();
         modal_.pop_back();
-        if (IsWindow(focus)) SetFocus(focus);
+        Activate(Active());
+    }
+
+    // The window comes to the front with the keyboard, as a dialog's owner does when the
+    // dialog goes: without a window manager nobody else would give it the focus back.
+    static void Activate(const ScreenWindow& screen) {
+        SDL_RaiseWindow(screen.sdl());
+        SDL_SetWindowInputFocus(screen.sdl());
     }
 
     void Dispatch(const SDL_Event& event) {
@@ -130,7 +138,9 @@ private:
             running_ = false;
             return;
         }
-        const Uint32 window = WindowOf(event);
+        // Keys go to the window that takes the input, whichever one the desktop has focused
+        // (none, at times, once a dialog's window has gone).
+        const Uint32 window = IsKeyboardEvent(event) ? Active().id() : WindowOf(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return Expose(window);
         if (!modal_.empty()) {
             // The windows under a modal dialog take no input, as their owner is disabled.
