@@ -5,9 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "gdi/dc.h"
-#include "gdi/fonts.h"
-#include "gdi/objects.h"
 #include "window_dialog_input_fixture.h"
 
 namespace vx::test {
@@ -34,15 +31,7 @@ protected:
         }
         SendMessageA(Item(kCombo), CB_SETCURSEL, 0, 0);
     }
-    int RowHeight() const {
-        HDC dc = GetDC(nullptr);
-        HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Item(kCombo), WM_GETFONT, 0, 0)));
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(dc, &metrics);
-        SelectObject(dc, previous);
-        ReleaseDC(nullptr, dc);
-        return metrics.tmHeight;
-    }
+    int RowHeight() const { return LineHeight(Item(kCombo)); }
     // The open list holds the capture.
     static HWND OpenList() { return GetCapture(); }
     bool IsDropped(WORD id) const { return SendMessageA(Item(id), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }

@@ -171,13 +171,7 @@ TEST_F(EditTest, TheFocusedEditShowsACaretBarAndItsSelectionHighlighted) {
     const auto look = Look(Item(kEdit));
     int bar = 0;
     for (int y = 2; y < look->Height() - 2; ++y) bar += look->At(caretX, y) == SysPixel(COLOR_WINDOWTEXT);  // inside the edge
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Item(kEdit), WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    EXPECT_EQ(bar, metrics.tmHeight);
+    EXPECT_EQ(bar, LineHeight(Item(kEdit)));
 
     // Selected, the space after the "a" shows the highlight; unfocused, nothing differs.
     Key(VK_LEFT, kShiftKey);

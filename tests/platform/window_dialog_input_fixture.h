@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "gdi/dc.h"
+#include "gdi/fonts.h"
+#include "gdi/objects.h"
 #include "gdi/surface.h"
 #include "gdi/syscolors.h"
 #include "window/capture_focus.h"
@@ -76,6 +79,16 @@ protected:
     }
     HWND Item(int id) const { return GetDlgItem(dialog_, id); }
 
+    // The height of a line in the control's font.
+    static int LineHeight(HWND control) {
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        return metrics.tmHeight;
+    }
     static POINT ScreenPoint(HWND window, POINT client) {
         ClientToScreen(window, &client);
         return client;
