@@ -87,31 +87,30 @@ void AddArea(std::vector<RECT>& areas, RECT area) {
 // parents first, and a child window is shown where its parent is.
 class ShownHere {
 public:
-    explicit ShownHere(HWND root) : root_(root) {}
+    explicit ShownHere(HWND dialog) : dialog_(dialog) {}
     bool operator()(HWND handle, const vx::WindowObject& window) {
-        const bool shown = window.IsChildWindow() ? known_[window.parent] : ShownWith(handle) == root_;
+        const bool shown = window.IsChildWindow() ? known_[window.parent] : ModalDialogShowing(handle) == dialog_;
         known_[handle] = shown;
         return shown;
     }
 
 private:
-    HWND root_;
+    HWND dialog_;
     std::unordered_map<HWND, bool> known_;
 };
 
 }  // namespace
 
-HWND ShownWith(HWND window) {
-    HWND outermost = window;
+HWND ModalDialogShowing(HWND window) {
     for (HWND each = window; each; each = GetParent(each)) {
         if (IsModalDialog(each)) return each;
-        outermost = each;
     }
-    return outermost;
+    return nullptr;
 }
 
-Compositor::Compositor(HWND root) : root_(root), screen_(WindowScreenRect(root)),
-    image_(screen_.right - screen_.left, screen_.bottom - screen_.top) {
+Compositor::Compositor(HWND root)
+    : root_(root), dialog_(IsModalDialog(root) ? root : nullptr), screen_(WindowScreenRect(root)),
+      image_(screen_.right - screen_.left, screen_.bottom - screen_.top) {
     MarkScreenDirty(screen_);
 }
 
@@ -130,7 +129,7 @@ void Compositor::MarkScreenDirty(RECT screen) {
 
 void Compositor::NoteChanges() {
     std::map<HWND, Seen> now;
-    ShownHere shown(root_);
+    ShownHere shown(dialog_);
     for (HWND handle : vx::AllWindows()) {
         const auto window = vx::FindWindowObject(handle);
         if (!window || !shown(handle, *window)) continue;
@@ -168,7 +167,7 @@ void Compositor::Compose(const RECT& area) {
     OffsetRect(&screen, screen_.left, screen_.top);
     const Target target{image_, origin()};
     // Top-level windows in creation order: the root first, then the popups over it.
-    ShownHere shown(root_);
+    ShownHere shown(dialog_);
     for (HWND handle : vx::AllWindows()) {
         const auto window = vx::FindWindowObject(handle);
         if (!window || !shown(handle, *window) || window->IsChildWindow() || !(window->style & WS_VISIBLE)) continue;

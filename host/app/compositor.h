@@ -12,13 +12,14 @@
 
 namespace vxhost {
 
-// The top-level window whose screen window shows `window`: the nearest modal dialog among the
-// window and its parents and owners, else the outermost of them.
-[[nodiscard]] HWND ShownWith(HWND window);
+// The modal dialog whose screen window shows `window`: the nearest among the window and its
+// parents and owners; null when there is none, as the main screen (the form's) shows it.
+[[nodiscard]] HWND ModalDialogShowing(HWND window);
 
 class Compositor {
 public:
-    // The picture covers the screen area of `root`, a top-level window, as it is now.
+    // The picture covers the screen area of `root`, a top-level window, as it is now. A modal
+    // dialog's picture shows what that dialog shows; any other's, what no modal dialog shows.
     explicit Compositor(HWND root);
 
     // Call before the windows paint: notes the invalid areas and the windows whose place or
@@ -43,6 +44,7 @@ private:
     void Compose(const RECT& area);
 
     HWND root_;
+    HWND dialog_;  // the modal dialog the picture is of, else null
     RECT screen_;
     vx::Surface image_;
     std::vector<RECT> dirty_;

@@ -12,7 +12,7 @@ namespace vxhost {
 
 DialogInputRouter::DialogInputRouter(HWND dialog) : dialog_(dialog) {}
 
-bool DialogInputRouter::IsOurs(HWND window) const { return window && ShownWith(window) == dialog_; }
+bool DialogInputRouter::IsOurs(HWND window) const { return window && ModalDialogShowing(window) == dialog_; }
 
 HWND DialogInputRouter::KeyTarget() const {
     HWND focus = GetFocus();
