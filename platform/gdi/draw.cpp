@@ -4,6 +4,7 @@
 #include "gdi/raster.h"
 #include "gdi/syscolors.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -51,10 +52,24 @@ void FrameDevice(vx::DcObject& dc, const RECT& r, std::uint32_t pixel)
     Fill(dc, {r.right - 1, r.top, r.right, r.bottom}, pixel);
 }
 
-void InvertPixel(vx::DcObject& dc, LONG x, LONG y)
-{
-    vx::RopDeviceRect(dc, {x, y, x + 1, y + 1}, kDstInvert, 0);
-}
+// Inverts single pixels inside the DC's clip: a focus frame's dots, one at a time, without the
+// raster operation's general path (a focused button draws one with every paint).
+class DotInverter {
+public:
+    explicit DotInverter(vx::DcObject& dc) : surface_(dc.Target()), clip_(dc.DeviceClip()) {}
+    void operator()(LONG x, LONG y) const
+    {
+        if (!surface_ || x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) {
+            return;
+        }
+        std::uint32_t& pixel = surface_->Row(y)[x];
+        pixel = surface_->Store(~pixel & 0x00FFFFFF);
+    }
+
+private:
+    vx::Surface* surface_;
+    RECT clip_;
+};
 
 } // namespace
 
@@ -115,17 +130,19 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
     // draws nothing.
     const POINT corners[5] = {{r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1},
                               {r.left, r.top}, {r.right - 1, r.top}};
-    long step = 0;
+    const DotInverter invert(*target);
+    LONG step = 0;
     for (int side = 0; side < 4; ++side) {
         const POINT from = corners[side];
         const POINT to = corners[side + 1];
         const LONG dx = (to.x > from.x) - (to.x < from.x);
         const LONG dy = (to.y > from.y) - (to.y < from.y);
-        for (POINT p = from; p.x != to.x || p.y != to.y; p.x += dx, p.y += dy, ++step) {
-            if (step % 2 == 0) {
-                InvertPixel(*target, p.x, p.y);
-            }
+        const LONG length = std::abs(to.x - from.x) + std::abs(to.y - from.y);
+        // The line's even steps carry the dots, wherever on a side they fall.
+        for (LONG k = step % 2; k < length; k += 2) {
+            invert(from.x + k * dx, from.y + k * dy);
         }
+        step += length;
     }
     return TRUE;
 }
