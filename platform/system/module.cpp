@@ -73,7 +73,9 @@ HINSTANCE ModuleFromAddress(const void* address) {
 }
 
 HINSTANCE ExecutableModule() {
-    return ModuleFromAddress(reinterpret_cast<const void*>(::getauxval(AT_PHDR)));
+    // The program never moves: asked for on every string and resource of a null module.
+    static const HINSTANCE executable = ModuleFromAddress(reinterpret_cast<const void*>(::getauxval(AT_PHDR)));
+    return executable;
 }
 
 std::filesystem::path ModulePath(HMODULE module) {
