@@ -132,6 +132,12 @@ void RunningForm::SetUserMode(bool userMode) {
     }
 }
 
+void RunningForm::Resize(SIZE size) {
+    properties_.size = size;
+    vx::SetScreenSize(size.cx, size.cy);
+    form_->window().FitScreen();
+}
+
 void RunningForm::Place(Item& item, const RECT& rect) {
     const RECT before = ItemRect(item);
     item.item.at = {rect.left, rect.top};

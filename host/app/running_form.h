@@ -42,6 +42,9 @@ public:
     bool userMode() const { return userMode_; }
     // Moves and sizes an item (form coordinates).
     void Place(Item& item, const RECT& rect);
+    // The form's client area (and so the screen) takes that size, as the user sizing its
+    // window gives it; the size is saved with the form.
+    void Resize(SIZE size);
 
     // Where fields find the current row's column values; RefreshFields asks again and repaints.
     void SetFieldSource(std::function<std::string(const std::string& column)> source);

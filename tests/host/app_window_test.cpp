@@ -280,5 +280,33 @@ TEST_F(WindowHostTest, ThePropertiesVerbOpensTheFrameInAWindowOfItsOwn) {
     EXPECT_EQ(WaitForExit(60), 0);
 }
 
+TEST_F(WindowHostTest, SizingTheWindowSizesTheFormAndSavingKeepsTheSize) {
+    StartHost();
+    const auto window = display_->WaitForWindow(kTitle, 120);
+    ASSERT_TRUE(window) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(*window);
+    MoveTo(origin, {kNext.x, kNext.y - 40});
+    Pause();
+    const auto before = display_->Capture(*window, kWidth, kHeight);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kHeight));
+
+    Xdotool("windowsize " + std::to_string(*window) + " 600 320");
+    constexpr int kWider = 600, kTaller = 320;
+    // The new area shows the form's face, and the buttons stay as they were, not stretched.
+    EXPECT_TRUE(Eventually([&] {
+        const SIZE size = display_->Size(*window);
+        if (size.cx != kWider || size.cy != kTaller) return false;
+        const auto after = display_->Capture(*window, kWider, kTaller);
+        return after.size() == static_cast<std::size_t>(kTaller) && after[kTaller - 5][kWider - 5] == 0xC0C0C0 &&
+               TopEdgeBrightness(after, kNext) == TopEdgeBrightness(before, kNext);
+    }));
+    Xdotool("key ctrl+s");
+    const auto saved = [&] { return ReadAll(folder_.path() / "demo.vxf"); };
+    EXPECT_TRUE(Eventually([&] { return saved().find("Width = 600\nHeight = 320\n") != std::string::npos; }))
+        << saved().substr(0, 200);
+    display_->Close(*window);
+    EXPECT_EQ(WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace vxhost

@@ -27,16 +27,26 @@ std::string TitleOf(HWND window) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(HWND root, SDL_Point where, const ScreenWindow* modalFor) : compositor_(root) {
-    const int width = compositor_.image().Width();
-    const int height = compositor_.image().Height();
-    window_.reset(SDL_CreateWindow(TitleOf(root).c_str(), where.x, where.y, width, height, SDL_WINDOW_SHOWN));
+    const Uint32 flags = SDL_WINDOW_SHOWN | (modalFor ? 0 : SDL_WINDOW_RESIZABLE);
+    window_.reset(SDL_CreateWindow(TitleOf(root).c_str(), where.x, where.y, compositor_.image().Width(),
+                                   compositor_.image().Height(), flags));
     if (!window_) return;
     if (modalFor) SDL_SetWindowModalFor(window_.get(), modalFor->window_.get());
     // The pictures are small and change in small areas: SDL's software renderer shows them
     // without loading the system's graphics drivers.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) return;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (renderer_) MakeTexture();
+}
+
+bool ScreenWindow::MakeTexture() {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     compositor_.image().Width(), compositor_.image().Height()));
+    return texture_ != nullptr;
+}
+
+bool ScreenWindow::Resize() {
+    compositor_ = Compositor(compositor_.root());
+    return MakeTexture();
 }
 
 SDL_Rect ScreenWindow::Placement() const {

@@ -28,8 +28,9 @@ private:
 class ScreenWindow {
 public:
     // Opens the window at `where` on the desktop (SDL_WINDOWPOS_CENTERED allowed), the size of
-    // `root`, titled with its text; `modalFor`, when given, is the window it is a dialog of.
-    // Check ok(): SDL_GetError() says why it failed.
+    // `root`, titled with its text; `modalFor`, when given, is the window it is a dialog of
+    // (the user can size a window that is no dialog). Check ok(): SDL_GetError() says why it
+    // failed.
     ScreenWindow(HWND root, SDL_Point where, const ScreenWindow* modalFor = nullptr);
 
     [[nodiscard]] bool ok() const { return texture_ != nullptr; }
@@ -41,12 +42,16 @@ public:
     [[nodiscard]] SDL_Rect Placement() const;
 
     void SetTitle(const std::string& title);
+    // Takes the root's new size: the picture is composed afresh. False when SDL fails.
+    bool Resize();
     // Shows the picture's `areas` that changed.
     void Present(const std::vector<RECT>& areas);
     // Shows the whole picture again (the desktop uncovered the window).
     void Expose();
 
 private:
+    bool MakeTexture();
+
     template <class T, void (*Free)(T*)>
     struct SdlFree {
         void operator()(T* p) const { Free(p); }

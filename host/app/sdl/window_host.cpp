@@ -142,6 +142,9 @@ private:
         // (none, at times, once a dialog's window has gone).
         const Uint32 window = IsKeyboardEvent(event) ? Active().id() : WindowOf(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return Expose(window);
+        // The form's window may be sized while a dialog is open over it, as on the desktop.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window == screen_.id())
+            return Resize({event.window.data1, event.window.data2});
         if (!modal_.empty()) {
             // The windows under a modal dialog take no input, as their owner is disabled.
             if (window == modal_.back()->screen.id()) HandleDialog(*modal_.back(), event);
@@ -211,6 +214,16 @@ private:
             ForEachTypedCharacter(event.text.text, [&](BYTE c) { router_.Character(c, HeldKeys()); });
             break;
         default: break;
+        }
+    }
+
+    // The user sized the window: the form takes the size, and its picture is composed afresh.
+    void Resize(SIZE size) {
+        if (size.cx <= 0 || size.cy <= 0) return;
+        form_.Resize(size);
+        if (!screen_.Resize()) {
+            std::cerr << "vxhost: cannot show the window at its new size: " << SDL_GetError() << '\n';
+            running_ = false;
         }
     }
 
