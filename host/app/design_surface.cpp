@@ -26,6 +26,11 @@ RunningForm::Item* DesignSurface::selected() const {
     return &form_.items()[*selected_];
 }
 
+void DesignSurface::Select(std::size_t index) {
+    selected_ = index;
+    drag_ = Gesture::none;
+}
+
 void DesignSurface::ClearSelection() {
     selected_.reset();
     drag_ = Gesture::none;

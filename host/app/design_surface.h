@@ -21,6 +21,8 @@ public:
     [[nodiscard]] HCURSOR CursorAt(POINT at) const;
 
     RunningForm::Item* selected() const;
+    [[nodiscard]] std::optional<std::size_t> selectedIndex() const { return selected_; }
+    void Select(std::size_t index);
     void ClearSelection();
     // The area the selection's frame covers, for the compositor to redraw when it changes.
     [[nodiscard]] std::optional<RECT> OverlayArea() const;

@@ -1,5 +1,6 @@
 #include "app/running_form.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/gdi_handle.h"
@@ -13,6 +14,7 @@
 #include "ole/dispids.h"
 #include "ole/inplace.h"
 #include "ole/persist.h"
+#include "session.h"
 #include "window/message.h"
 #include "window/paint.h"
 #include "window/window.h"
@@ -121,15 +123,57 @@ RunningForm::Item* RunningForm::ItemOf(HWND window) {
 
 void RunningForm::SetUserMode(bool userMode) {
     userMode_ = userMode;
-    for (Item& item : items_) {
-        if (!item.control) continue;
-        item.control->site().ambients().Set(DISPID_AMBIENT_USERMODE, vx::Variant(userMode));
+    // Every site answers the new mode before any control hears of it.
+    for (Item& item : items_) SetUserModeAmbient(item);
+    for (Item& item : items_) NotifyUserMode(item);
+}
+
+void RunningForm::SetUserModeAmbient(Item& item) const {
+    if (item.control) item.control->site().ambients().Set(DISPID_AMBIENT_USERMODE, vx::Variant(userMode_));
+}
+
+void RunningForm::NotifyUserMode(Item& item) {
+    if (!item.control) return;
+    if (const auto control = ComPtr<IUnknown>(item.control->object()).As<IOleControl>())
+        control->OnAmbientPropertyChange(DISPID_AMBIENT_USERMODE);
+}
+
+RunningForm::Item* RunningForm::AddButton(POINT at, std::ostream& problems) {
+    std::string name;
+    for (int number = 1; name.empty(); ++number) {
+        const std::string candidate = "Command" + std::to_string(number);
+        if (std::none_of(items_.begin(), items_.end(), [&](const Item& item) { return item.item.name == candidate; }))
+            name = candidate;
     }
-    for (Item& item : items_) {
-        if (!item.control) continue;
-        if (const auto control = ComPtr<IUnknown>(item.control->object()).As<IOleControl>())
-            control->OnAmbientPropertyChange(DISPID_AMBIENT_USERMODE);
+    Item item;
+    item.item.name = name;
+    item.item.className = kControlProgId;
+    item.item.at = at;
+    const HRESULT hr = form_->New(name, kControlProgId, Placement{std::nullopt, at});
+    if (FAILED(hr)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+        problems << "vxhost: a new button cannot be made: " << code << '\n';
+        return nullptr;
     }
+    item.control = form_->Find(name);
+    item.window = WindowOfControl(item.control->object());
+    if (SIZE size{}; SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
+    SetUserModeAmbient(item);
+    NotifyUserMode(item);
+    items_.push_back(std::move(item));
+    return &items_.back();
+}
+
+void RunningForm::Remove(std::size_t index) {
+    if (index >= items_.size()) return;
+    const RECT rect = ItemRect(items_[index]);
+    InvalidateRect(window_, &rect, TRUE);
+    if (items_[index].control) {
+        form_->Destroy(items_[index].item.name);
+        form_->ReleaseDestroyed();
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void RunningForm::Resize(SIZE size) {

@@ -42,6 +42,12 @@ public:
     bool userMode() const { return userMode_; }
     // Moves and sizes an item (form coordinates).
     void Place(Item& item, const RECT& rect);
+    // Design mode's editing. A new button, made as a new control and named as a designer names
+    // it ("Command1", "Command2" ... the first name no item has), at `at`; null when it cannot
+    // be made (the reason on `problems`).
+    Item* AddButton(POINT at, std::ostream& problems);
+    // Takes the item off the form; its control goes at once.
+    void Remove(std::size_t index);
     // The form's client area (and so the screen) takes that size, as the user sizing its
     // window gives it; the size is saved with the form.
     void Resize(SIZE size);
@@ -61,6 +67,8 @@ public:
 private:
     // Creates the item's control, or reports why it cannot be.
     bool CreateControl(Item& item, const std::string& source, std::ostream& problems);
+    void SetUserModeAmbient(Item& item) const;
+    static void NotifyUserMode(Item& item);
 
     FormProperties properties_;
     std::unique_ptr<Form> form_;

@@ -107,6 +107,37 @@ TEST_F(FormFileTest, AFormMovedInDesignModeSavesItsNewPlace) {
     EXPECT_EQ(window.right - window.left, 120);
 }
 
+TEST_F(FormFileTest, ADesignerAddsAndRemovesButtonsAndTheSavedFormFollows) {
+    auto form = Open(kForm);
+    form->SetUserMode(false);
+    std::ostringstream problems;
+    RunningForm::Item* added = form->AddButton({150, 80}, problems);
+    ASSERT_NE(added, nullptr) << problems.str();
+    EXPECT_EQ(added->item.name, "Command1");
+    EXPECT_TRUE(IsWindow(added->window));
+    ASSERT_NE(form->AddButton({160, 90}, problems), nullptr);
+    EXPECT_EQ(form->items().back().item.name, "Command2");
+
+    HWND go = form->items()[1].window;
+    form->Remove(1);  // Go
+    form->Remove(2);  // Command1, now after Heading and Amount
+    EXPECT_FALSE(IsWindow(go));
+    EXPECT_EQ(ItemNames(*form), (std::vector<std::string>{"Heading", "Amount", "Command2"}));
+    // The next button takes the first name no item has.
+    ASSERT_NE(form->AddButton({10, 10}, problems), nullptr);
+    EXPECT_EQ(form->items().back().item.name, "Command1");
+
+    const std::string saved = form->Save();
+    EXPECT_EQ(saved.find("[Go]"), std::string::npos);
+    EXPECT_NE(saved.find("[Command2]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 160\nTop = 90\n"), std::string::npos) << saved;
+    // What was saved loads back to the same form.
+    form.reset();
+    auto reloaded = Open(saved);
+    EXPECT_EQ(problems_.str(), "");
+    EXPECT_EQ(ItemNames(*reloaded), (std::vector<std::string>{"Heading", "Amount", "Command2", "Command1"}));
+    EXPECT_EQ(reloaded->Save(), saved);
+}
+
 TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
     const struct {
         const char* what;

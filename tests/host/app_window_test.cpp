@@ -221,7 +221,7 @@ std::pair<long, long> FaceAndFieldPixels(const std::vector<std::vector<std::uint
     return {face, field};
 }
 
-TEST_F(WindowHostTest, ThePropertiesVerbOpensTheFrameInAWindowOfItsOwn) {
+TEST_F(WindowHostTest, DesignModeOpensThePropertyFrameInAWindowOfItsOwnAndAddsAndDeletesButtons) {
     StartHost();
     const auto window = display_->WaitForWindow(kTitle, 120);
     ASSERT_TRUE(window) << "no window titled " << kTitle;
@@ -276,6 +276,16 @@ TEST_F(WindowHostTest, ThePropertiesVerbOpensTheFrameInAWindowOfItsOwn) {
     ASSERT_TRUE(Eventually([&] { return Section(saved(), "Next").find("Caption = \"Forward\"\n") != std::string::npos; }))
         << Section(saved(), "Next");
     EXPECT_EQ(WithoutSection(saved(), "Next"), WithoutSection(cancelled, "Next"));
+
+    // Insert adds a button under the pointer, Delete takes it off again.
+    MoveTo(origin, {470, 128});
+    Pause();
+    Xdotool("key Insert ctrl+s");
+    EXPECT_TRUE(Eventually([&] {
+        return Section(saved(), "Command1").rfind("[Command1]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 470\nTop = 128\n", 0) == 0;
+    })) << Section(saved(), "Command1");
+    Xdotool("key Delete ctrl+s");
+    EXPECT_TRUE(Eventually([&] { return saved().find("[Command1]") == std::string::npos; }));
     display_->Close(*window);
     EXPECT_EQ(WaitForExit(60), 0);
 }

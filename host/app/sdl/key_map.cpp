@@ -19,7 +19,7 @@ std::optional<int> VirtualKeyOf(SDL_Keycode key) {
         {SDLK_RIGHT, 0x27},     {SDLK_DOWN, 0x28},   {SDLK_DELETE, 0x2E}, {SDLK_LSHIFT, 0x10},
         {SDLK_RSHIFT, 0x10},    {SDLK_LCTRL, 0x11},  {SDLK_RCTRL, 0x11},  {SDLK_LALT, 0x12},
         {SDLK_RALT, 0x12},      {SDLK_HOME, 0x24},   {SDLK_END, 0x23},    {SDLK_PAGEUP, 0x21},
-        {SDLK_PAGEDOWN, 0x22},
+        {SDLK_PAGEDOWN, 0x22},  {SDLK_INSERT, 0x2D},
     };
     for (const auto& entry : kKeys) {
         if (entry.key == key) return entry.virtualKey;

@@ -10,7 +10,7 @@
 namespace vxhost {
 
 // Letters, digits, F1 to F12, Enter, Space, Escape, Tab, Backspace, Delete, the arrows, Home,
-// End, Page Up, Page Down and the modifier keys; nothing for any other key.
+// End, Page Up, Page Down, Insert and the modifier keys; nothing for any other key.
 [[nodiscard]] std::optional<int> VirtualKeyOf(SDL_Keycode key);
 // The buttons SDL reports down and the modifiers held now.
 [[nodiscard]] vx::InputKeys HeldKeys();

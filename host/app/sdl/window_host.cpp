@@ -255,11 +255,29 @@ private:
         if (down && *virtualKey == kDesignKey) return ToggleDesign();
         if (down && *virtualKey == 'S' && (held & vx::kControlKey)) return Save();
         if (!form_.userMode()) {
-            if (down && *virtualKey == 0x0D) OpenProperties();
+            if (down) DesignKey(*virtualKey);
             return;
         }
         router_.Key(KeyMessage(key, held), *virtualKey, key.repeat != 0, held);
         if (const auto character = UnreportedCharacter(key, *virtualKey, held)) router_.Character(*character, held);
+    }
+
+    // Design mode's keys: Enter opens the selection's properties, Insert adds a button under
+    // the pointer, Delete takes the selection off the form.
+    void DesignKey(int virtualKey) {
+        constexpr int kEnter = 0x0D, kInsert = 0x2D, kDelete = 0x2E;
+        if (virtualKey == kEnter) return OpenProperties();
+        const auto before = design_.OverlayArea();
+        if (virtualKey == kInsert) {
+            POINT at{};
+            GetCursorPos(&at);
+            if (form_.AddButton(at, std::cerr)) design_.Select(form_.items().size() - 1);
+        } else if (virtualKey == kDelete && design_.selectedIndex()) {
+            const std::size_t index = *design_.selectedIndex();
+            design_.ClearSelection();
+            form_.Remove(index);
+        }
+        NoteOverlay(before);
     }
 
     void ToggleDesign() {
