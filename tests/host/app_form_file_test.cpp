@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/class_registration.h"
+#include "app/form_data.h"
+#include "app/opened_form.h"
+#include "datasource/sqlite_handles.h"
 #include "app/running_form.h"
 #include "session.h"
 #include "world/clean_world.h"
+#include "world/temp_folder.h"
 #include "window/window.h"
 
 namespace vxhost {
@@ -136,6 +141,29 @@ TEST_F(FormFileTest, ADesignerAddsAndRemovesButtonsAndTheSavedFormFollows) {
     EXPECT_EQ(problems_.str(), "");
     EXPECT_EQ(ItemNames(*reloaded), (std::vector<std::string>{"Heading", "Amount", "Command2", "Command1"}));
     EXPECT_EQ(reloaded->Save(), saved);
+}
+
+TEST_F(FormFileTest, ABoundButtonTakenOffTheFormLeavesTheDataSourceWorking) {
+    const std::filesystem::path examples = std::filesystem::path(VX_SOURCE_DIR) / "examples";
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    TempFolder folder("vxhost-bound");
+    {
+        auto db = OpenDatabase(folder.path() / "demo.sqlite", nullptr);
+        ASSERT_EQ(sqlite3_exec(db.get(), read(examples / "demo.sql").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    auto opened = OpenFormText(read(examples / "demo.vxf"), "demo.vxf", folder.path(), events_);
+    ASSERT_TRUE(opened && opened->data());
+    RunningForm& form = opened->form();
+    form.SetUserMode(false);
+    const auto next = std::find_if(form.items().begin(), form.items().end(), [](const auto& item) { return item.item.name == "Next"; });
+    ASSERT_NE(next, form.items().end());
+    form.Remove(static_cast<std::size_t>(next - form.items().begin()));
+    // The other buttons still move the cursor, and the form goes without leaving anything behind.
+    EXPECT_EQ(opened->data()->cursor().MoveAsOtherParty(DBBMK_END, 0), S_OK);
+    opened.reset();
 }
 
 TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
