@@ -57,7 +57,8 @@ SDL_Point CentredOver(const ScreenWindow& owner, HWND dialog) {
 
 // A modal dialog on the desktop: its window and its input.
 struct ModalScreen {
-    ModalScreen(HWND dialog, const ScreenWindow& owner) : screen(dialog, CentredOver(owner, dialog), &owner), input(dialog) {}
+    ModalScreen(HWND dialog, const ScreenWindow& owner)
+        : screen(dialog, CentredOver(owner, dialog), &owner), input(dialog) {}
     ScreenWindow screen;
     DialogInputRouter input;
 };
