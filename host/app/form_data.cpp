@@ -77,6 +77,14 @@ FormData::~FormData() {
     cursor_->DisconnectSinks();
 }
 
+void FormData::Rebind() {
+    for (RunningForm::Item& item : form_.items()) {
+        if (!item.control) continue;
+        const bool bound = HasRecordAction(item.control->dispatch());
+        BindControl(item.control->dispatch(), bound ? static_cast<ICursorMove*>(cursor_.Get()) : nullptr);
+    }
+}
+
 std::string FormData::ColumnText(const std::string& column) {
     if (cursor_->EditMode() == DBEDITMODE_ADD || cursor_->Place().kind != CursorPlace::Kind::onRow) return {};
     const auto index = cursor_->Table().ColumnIndex(column);

@@ -23,6 +23,9 @@ public:
     ~FormData();
 
     SqliteCursor& cursor() { return *cursor_; }
+    // Binds every button with a record action and unbinds the others, for the buttons a
+    // designer added or gave another DataMethod.
+    void Rebind();
     // The current row's value of `column` as text; empty before the first row, after the last,
     // while a new row is being added, and for a column the table lacks.
     [[nodiscard]] std::string ColumnText(const std::string& column);

@@ -10,6 +10,8 @@
 #include "app/class_registration.h"
 #include "app/form_data.h"
 #include "app/opened_form.h"
+#include "com/invoke.h"
+#include "com/variant_value.h"
 #include "datasource/sqlite_handles.h"
 #include "app/running_form.h"
 #include "session.h"
@@ -162,7 +164,23 @@ TEST_F(FormFileTest, ABoundButtonTakenOffTheFormLeavesTheDataSourceWorking) {
     ASSERT_NE(next, form.items().end());
     form.Remove(static_cast<std::size_t>(next - form.items().begin()));
     // The other buttons still move the cursor, and the form goes without leaving anything behind.
-    EXPECT_EQ(opened->data()->cursor().MoveAsOtherParty(DBBMK_END, 0), S_OK);
+    SqliteCursor& cursor = opened->data()->cursor();
+    EXPECT_EQ(cursor.MoveAsOtherParty(DBBMK_END, 0), S_OK);
+
+    // A button added and given a record action in design mode takes part once bound again.
+    std::ostringstream problems;
+    RunningForm::Item* first = form.AddButton({470, 128}, problems);
+    ASSERT_NE(first, nullptr) << problems.str();
+    IDispatch* button = first->control->dispatch();
+    DISPID method = DISPID_UNKNOWN;
+    ASSERT_EQ(vx::GetIDOfName(button, std::string_view("DataMethod"), &method), S_OK);
+    ASSERT_EQ(vx::PutProperty(button, method, *vx::Variant(std::int32_t{5}).Get()), S_OK);  // move to the first row
+    form.SetUserMode(true);
+    opened->data()->Rebind();
+    DISPID click = DISPID_UNKNOWN;
+    ASSERT_EQ(vx::GetIDOfName(button, std::string_view("DoClick"), &click), S_OK);
+    ASSERT_EQ(vx::InvokeProperty(button, click, DISPATCH_METHOD, {}, nullptr), S_OK);
+    EXPECT_EQ(cursor.RowNumber(), 1);
     opened.reset();
 }
 

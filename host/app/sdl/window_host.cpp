@@ -65,8 +65,8 @@ struct ModalScreen {
 
 class WindowHost {
 public:
-    WindowHost(RunningForm& form, const WindowHostOptions& options, ScreenWindow& screen)
-        : form_(form), options_(options), screen_(screen), router_(form), design_(form),
+    WindowHost(OpenedForm& opened, const WindowHostOptions& options, ScreenWindow& screen)
+        : form_(opened.form()), data_(opened.data()), options_(options), screen_(screen), router_(form_), design_(form_),
           messageBoxes_([this] { return Active().sdl(); }) {
         previousObserver_ = vx::SetModalDialogObserver([this](HWND dialog, const std::string&) { RunModal(dialog); });
     }
@@ -286,6 +286,8 @@ private:
         const auto before = design_.OverlayArea();
         design_.ClearSelection();
         form_.SetUserMode(!form_.userMode());
+        // Back in run mode, buttons added or given a record action in design mode take part.
+        if (form_.userMode() && data_) data_->Rebind();
         NoteOverlay(before);
         screen_.SetTitle(form_.properties().caption + (form_.userMode() ? "" : " [design]"));
     }
@@ -313,6 +315,7 @@ private:
     }
 
     RunningForm& form_;
+    FormData* data_;  // the form's data source, if it has one
     const WindowHostOptions& options_;
     ScreenWindow& screen_;
     InputRouter router_;
@@ -335,19 +338,19 @@ bool DisplayAvailable() {
     return driver != "offscreen" && driver != "dummy";
 }
 
-int RunInWindow(RunningForm& form, const WindowHostOptions& options) {
+int RunInWindow(OpenedForm& opened, const WindowHostOptions& options) {
     const SdlVideo video;
     if (!video.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    ScreenWindow screen(form.window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+    ScreenWindow screen(opened.form().window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
     if (!screen.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
     SDL_StartTextInput();
-    WindowHost(form, options, screen).Run();
+    WindowHost(opened, options, screen).Run();
     SDL_StopTextInput();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/running_form.h"
+#include "app/opened_form.h"
 
 namespace vxhost {
 
@@ -22,6 +22,6 @@ bool DisplayAvailable();
 
 // Runs until the window is closed; returns the exit status (0, or 1 when SDL fails, with the
 // reason on standard error).
-int RunInWindow(RunningForm& form, const WindowHostOptions& options);
+int RunInWindow(OpenedForm& opened, const WindowHostOptions& options);
 
 }  // namespace vxhost
