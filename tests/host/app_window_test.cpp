@@ -130,6 +130,13 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
     }
 
+    // Starts the host on the demo and waits for its window (in window_): false when none appears.
+    bool OpenDemo() {
+        StartHost();
+        window_ = display_->WaitForWindow(kTitle, 120).value_or(0);
+        return window_ != 0;
+    }
+
     // The host's exit status, once it has ended within `seconds`; -1 when it is still running.
     int WaitForExit(double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -151,16 +158,16 @@ protected:
     TempFolder folder_{"vxhost-window"};
     std::unique_ptr<XDisplay> display_;
     pid_t host_ = 0;
+    unsigned long window_ = 0;
 };
 
 TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
-    StartHost();
-    const auto window = display_->WaitForWindow(kTitle, 120);
-    ASSERT_TRUE(window) << "no window titled " << kTitle;
-    const POINT origin = display_->Origin(*window);
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
     MoveTo(origin, {kNext.x, kNext.y - 40});
     Pause();
-    const auto resting = display_->Capture(*window, kWidth, kHeight);
+    const auto resting = display_->Capture(window, kWidth, kHeight);
 
     // Next, held down for a screenshot, then released: the current row becomes the second.
     MoveTo(origin, kNext);
@@ -168,7 +175,7 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     Xdotool("mousedown 1");
     ASSERT_EQ(resting.size(), static_cast<std::size_t>(kHeight));
     EXPECT_TRUE(Eventually([&] {
-        const auto pressed = display_->Capture(*window, kWidth, kHeight);
+        const auto pressed = display_->Capture(window, kWidth, kHeight);
         return pressed.size() == static_cast<std::size_t>(kHeight) &&
                TopEdgeBrightness(pressed, kNext) < TopEdgeBrightness(resting, kNext);
     })) << "the face is not drawn down";
@@ -189,7 +196,7 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     EXPECT_TRUE(Eventually([&] { return ids() == std::vector<int>{1, 3, 4, 5, 6, 7}; }));
     EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4, 5, 6, 7}));
 
-    display_->Close(*window);
+    display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
     EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
 }
@@ -222,10 +229,9 @@ std::pair<long, long> FaceAndFieldPixels(const std::vector<std::vector<std::uint
 }
 
 TEST_F(WindowHostTest, DesignModeOpensThePropertyFrameInAWindowOfItsOwnAndAddsAndDeletesButtons) {
-    StartHost();
-    const auto window = display_->WaitForWindow(kTitle, 120);
-    ASSERT_TRUE(window) << "no window titled " << kTitle;
-    const POINT origin = display_->Origin(*window);
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
     const std::string original = ReadAll(folder_.path() / "demo.vxf");
 
     // Design mode, Next selected, Enter: its "Properties" verb.
@@ -286,27 +292,26 @@ TEST_F(WindowHostTest, DesignModeOpensThePropertyFrameInAWindowOfItsOwnAndAddsAn
     })) << Section(saved(), "Command1");
     Xdotool("key Delete ctrl+s");
     EXPECT_TRUE(Eventually([&] { return saved().find("[Command1]") == std::string::npos; }));
-    display_->Close(*window);
+    display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
 }
 
 TEST_F(WindowHostTest, SizingTheWindowSizesTheFormAndSavingKeepsTheSize) {
-    StartHost();
-    const auto window = display_->WaitForWindow(kTitle, 120);
-    ASSERT_TRUE(window) << "no window titled " << kTitle;
-    const POINT origin = display_->Origin(*window);
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
     MoveTo(origin, {kNext.x, kNext.y - 40});
     Pause();
-    const auto before = display_->Capture(*window, kWidth, kHeight);
+    const auto before = display_->Capture(window, kWidth, kHeight);
     ASSERT_EQ(before.size(), static_cast<std::size_t>(kHeight));
 
-    Xdotool("windowsize " + std::to_string(*window) + " 600 320");
+    Xdotool("windowsize " + std::to_string(window) + " 600 320");
     constexpr int kWider = 600, kTaller = 320;
     // The new area shows the form's face, and the buttons stay as they were, not stretched.
     EXPECT_TRUE(Eventually([&] {
-        const SIZE size = display_->Size(*window);
+        const SIZE size = display_->Size(window);
         if (size.cx != kWider || size.cy != kTaller) return false;
-        const auto after = display_->Capture(*window, kWider, kTaller);
+        const auto after = display_->Capture(window, kWider, kTaller);
         return after.size() == static_cast<std::size_t>(kTaller) && after[kTaller - 5][kWider - 5] == 0xC0C0C0 &&
                TopEdgeBrightness(after, kNext) == TopEdgeBrightness(before, kNext);
     }));
@@ -314,7 +319,7 @@ TEST_F(WindowHostTest, SizingTheWindowSizesTheFormAndSavingKeepsTheSize) {
     const auto saved = [&] { return ReadAll(folder_.path() / "demo.vxf"); };
     EXPECT_TRUE(Eventually([&] { return saved().find("Width = 600\nHeight = 320\n") != std::string::npos; }))
         << saved().substr(0, 200);
-    display_->Close(*window);
+    display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
 }
 
