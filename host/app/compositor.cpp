@@ -6,7 +6,6 @@
 
 #include "gdi/rect.h"
 #include "gdi/syscolors.h"
-#include "window/dialog.h"
 #include "window/window_object.h"
 
 namespace vxhost {
@@ -20,11 +19,6 @@ RECT ScreenRect(const vx::WindowObject& window) {
 RECT WindowScreenRect(HWND handle) {
     const auto window = vx::FindWindowObject(handle);
     return window ? ScreenRect(*window) : RECT{0, 0, 0, 0};
-}
-
-bool IsModalDialog(HWND window) {
-    const auto modal = vx::OpenModalDialogs();
-    return std::find(modal.begin(), modal.end(), window) != modal.end();
 }
 
 // The picture in screen coordinates: `origin` is where its pixel (0, 0) stands.
@@ -83,34 +77,30 @@ void AddArea(std::vector<RECT>& areas, RECT area) {
     areas.push_back(area);
 }
 
-// Which of the live windows this screen window shows, each answered once: the windows come
-// parents first, and a child window is shown where its parent is.
-class ShownHere {
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Which of the live windows are the root and its descendants, each answered once: the windows
+// come parents first.
+class InRootTree {
 public:
-    explicit ShownHere(HWND dialog) : dialog_(dialog) {}
+    explicit InRootTree(HWND root) : root_(root) {}
     bool operator()(HWND handle, const vx::WindowObject& window) {
-        const bool shown = window.IsChildWindow() ? known_[window.parent] : ModalDialogShowing(handle) == dialog_;
-        known_[handle] = shown;
-        return shown;
+        const bool in = window.IsChildWindow() ? known_[window.parent] : handle == root_;
+        known_[handle] = in;
+        return in;
     }
 
 private:
-    HWND dialog_;
+    HWND root_;
     std::unordered_map<HWND, bool> known_;
 };
 
 }  // namespace
 
-HWND ModalDialogShowing(HWND window) {
-    for (HWND each = window; each; each = GetParent(each)) {
-        if (IsModalDialog(each)) return each;
-    }
-    return nullptr;
-}
-
 Compositor::Compositor(HWND root)
-    : root_(root), dialog_(IsModalDialog(root) ? root : nullptr), screen_(WindowScreenRect(root)),
-      image_(screen_.right - screen_.left, screen_.bottom - screen_.top) {
+    : root_(root), screen_(WindowScreenRect(root)), image_(screen_.right - screen_.left, screen_.bottom - screen_.top) {
     MarkScreenDirty(screen_);
 }
 
@@ -128,11 +118,18 @@ void Compositor::MarkScreenDirty(RECT screen) {
 }
 
 void Compositor::NoteChanges() {
+    if (const RECT now = WindowScreenRect(root_); !SameRect(now, screen_)) {
+        screen_ = now;
+        image_ = vx::Surface(std::max<LONG>(screen_.right - screen_.left, 1), std::max<LONG>(screen_.bottom - screen_.top, 1));
+        seen_.clear();
+        dirty_.clear();
+        MarkScreenDirty(screen_);
+    }
     std::map<HWND, Seen> now;
-    ShownHere shown(dialog_);
+    InRootTree inTree(root_);
     for (HWND handle : vx::AllWindows()) {
         const auto window = vx::FindWindowObject(handle);
-        if (!window || !shown(handle, *window)) continue;
+        if (!window || !inTree(handle, *window)) continue;
         const Seen seen{ScreenRect(*window), IsWindowVisible(handle) != FALSE};
         now[handle] = seen;
         const auto before = seen_.find(handle);
@@ -165,14 +162,8 @@ void Compositor::Compose(const RECT& area) {
         std::fill(image_.Row(y) + area.left, image_.Row(y) + area.right, 0u);
     RECT screen = area;
     OffsetRect(&screen, screen_.left, screen_.top);
-    const Target target{image_, origin()};
-    // Top-level windows in creation order: the root first, then the popups over it.
-    ShownHere shown(dialog_);
-    for (HWND handle : vx::AllWindows()) {
-        const auto window = vx::FindWindowObject(handle);
-        if (!window || !shown(handle, *window) || window->IsChildWindow() || !(window->style & WS_VISIBLE)) continue;
-        DrawWindow(target, *window, screen);
-    }
+    if (const auto root = vx::FindWindowObject(root_); root && (root->style & WS_VISIBLE))
+        DrawWindow(Target{image_, origin()}, *root, screen);
 }
 
 }  // namespace vxhost

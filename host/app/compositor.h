@@ -1,7 +1,7 @@
-// The picture of one of the host's screen windows: a top-level window (the form, or a modal
-// dialog over it) with its child windows and the popups shown with it (tooltips, drop lists),
-// composed from the pixels each window last painted. Only what changed is composed again:
-// windows that will repaint, and windows that appeared, moved or went away since the last frame.
+// The picture of one of the host's screen windows: a top-level window (the form, a modal dialog
+// over it, a popup such as a tooltip or a drop list) with its child windows, composed from the
+// pixels each window last painted. Only what changed is composed again: windows that will
+// repaint, and windows that appeared, moved or went away since the last frame.
 #pragma once
 
 #include <map>
@@ -12,18 +12,14 @@
 
 namespace vxhost {
 
-// The modal dialog whose screen window shows `window`: the nearest among the window and its
-// parents and owners; null when there is none, as the main screen (the form's) shows it.
-[[nodiscard]] HWND ModalDialogShowing(HWND window);
-
 class Compositor {
 public:
-    // The picture covers the screen area of `root`, a top-level window, as it is now. A modal
-    // dialog's picture shows what that dialog shows; any other's, what no modal dialog shows.
+    // The picture covers the screen area of `root`, a top-level window, wherever it stands.
     explicit Compositor(HWND root);
 
     // Call before the windows paint: notes the invalid areas and the windows whose place or
-    // visibility changed.
+    // visibility changed. When the root itself moved or changed size, the picture follows
+    // it and is composed afresh.
     void NoteChanges();
     // An area to compose again whatever the windows say (the host's own overlays), in the
     // picture's coordinates.
@@ -44,7 +40,6 @@ private:
     void Compose(const RECT& area);
 
     HWND root_;
-    HWND dialog_;  // the modal dialog the picture is of, else null
     RECT screen_;
     vx::Surface image_;
     std::vector<RECT> dirty_;

@@ -1,6 +1,5 @@
 #include "app/dialog_input_router.h"
 
-#include "app/compositor.h"
 #include "app/input_router.h"
 #include "gdi/rect.h"
 #include "window/capture_focus.h"
@@ -12,7 +11,13 @@ namespace vxhost {
 
 DialogInputRouter::DialogInputRouter(HWND dialog) : dialog_(dialog) {}
 
-bool DialogInputRouter::IsOurs(HWND window) const { return window && ModalDialogShowing(window) == dialog_; }
+bool DialogInputRouter::IsOurs(HWND window) const {
+    // The dialog, its controls, and the popups they own (an open drop list).
+    for (HWND each = window; each; each = GetParent(each)) {
+        if (each == dialog_) return true;
+    }
+    return false;
+}
 
 HWND DialogInputRouter::KeyTarget() const {
     HWND focus = GetFocus();

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -319,6 +320,58 @@ TEST_F(WindowHostTest, SizingTheWindowSizesTheFormAndSavingKeepsTheSize) {
     const auto saved = [&] { return ReadAll(folder_.path() / "demo.vxf"); };
     EXPECT_TRUE(Eventually([&] { return saved().find("Width = 600\nHeight = 320\n") != std::string::npos; }))
         << saved().substr(0, 200);
+    display_->Close(window);
+    EXPECT_EQ(WaitForExit(60), 0);
+}
+
+// How many of the picture's pixels have that colour.
+long PixelsOf(const std::vector<std::vector<std::uint32_t>>& shot, std::uint32_t colour) {
+    long count = 0;
+    for (const auto& row : shot) count += std::count(row.begin(), row.end(), colour);
+    return count;
+}
+
+TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
+
+    // Resting on Next shows its tooltip in a popup of its own, below the pointer, in the
+    // tooltip colour; moving off takes it away.
+    MoveTo(origin, kNext);
+    const auto tip = display_->WaitForWindow("Go to the next customer", 30);
+    ASSERT_TRUE(tip) << "no tooltip window";
+    const SIZE tipSize = display_->Size(*tip);
+    EXPECT_GT(display_->Origin(*tip).y, origin.y + kNext.y);
+    EXPECT_TRUE(Eventually([&] { return PixelsOf(display_->Capture(*tip, tipSize.cx, tipSize.cy), 0xFFFFE1) > tipSize.cx * tipSize.cy / 2; }));
+    MoveTo(origin, {10, 250});
+    EXPECT_TRUE(display_->WaitForWindowGone("Go to the next customer", 30));
+
+    // In the property frame a drop list opens over the frame and a click picks from it.
+    MoveTo(origin, kNext);
+    Xdotool("key F12");
+    ASSERT_TRUE(display_->WaitForWindow(std::string(kTitle) + " [design]", 30));
+    Xdotool("click 1");
+    Pause();
+    Xdotool("key Return");
+    const auto frame = display_->WaitForWindow("Next Properties", 60);
+    ASSERT_TRUE(frame) << "no property frame";
+    const POINT at = display_->Origin(*frame);
+    MoveTo(at, {200, 88});  // CaptionPosition, showing "1 - Bottom"
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    MoveTo(at, {170, 131});  // "2 - Left" in the list below it
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    Xdotool("key Return");
+    ASSERT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("key ctrl+s");
+    const auto next = [&] { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); };
+    EXPECT_TRUE(Eventually([&] { return next().find("CaptionPosition = 2\n") != std::string::npos; })) << next();
     display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
 }

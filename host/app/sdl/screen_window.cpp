@@ -24,14 +24,24 @@ std::string TitleOf(HWND window) {
     return title;
 }
 
+Uint32 FlagsOf(ScreenKind kind) {
+    switch (kind) {
+    case ScreenKind::form: return SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    case ScreenKind::dialog: return SDL_WINDOW_SHOWN;
+    case ScreenKind::popup:
+        return SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR |
+               SDL_WINDOW_ALWAYS_ON_TOP;
+    }
+    return SDL_WINDOW_SHOWN;
+}
+
 }  // namespace
 
-ScreenWindow::ScreenWindow(HWND root, SDL_Point where, const ScreenWindow* modalFor) : compositor_(root) {
-    const Uint32 flags = SDL_WINDOW_SHOWN | (modalFor ? 0 : SDL_WINDOW_RESIZABLE);
+ScreenWindow::ScreenWindow(HWND root, SDL_Point where, ScreenKind kind, const ScreenWindow* owner) : compositor_(root) {
     window_.reset(SDL_CreateWindow(TitleOf(root).c_str(), where.x, where.y, compositor_.image().Width(),
-                                   compositor_.image().Height(), flags));
+                                   compositor_.image().Height(), FlagsOf(kind)));
     if (!window_) return;
-    if (modalFor) SDL_SetWindowModalFor(window_.get(), modalFor->window_.get());
+    if (kind == ScreenKind::dialog && owner) SDL_SetWindowModalFor(window_.get(), owner->window_.get());
     // The pictures are small and change in small areas: SDL's software renderer shows them
     // without loading the system's graphics drivers.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -39,14 +49,10 @@ ScreenWindow::ScreenWindow(HWND root, SDL_Point where, const ScreenWindow* modal
 }
 
 bool ScreenWindow::MakeTexture() {
+    textureSize_ = {compositor_.image().Width(), compositor_.image().Height()};
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     compositor_.image().Width(), compositor_.image().Height()));
+                                     textureSize_.x, textureSize_.y));
     return texture_ != nullptr;
-}
-
-bool ScreenWindow::Resize() {
-    compositor_ = Compositor(compositor_.root());
-    return MakeTexture();
 }
 
 SDL_Rect ScreenWindow::Placement() const {
@@ -56,16 +62,37 @@ SDL_Rect ScreenWindow::Placement() const {
     return placement;
 }
 
+SDL_Point ScreenWindow::DesktopPoint(POINT screen) const {
+    const SDL_Rect placement = Placement();
+    const POINT origin = compositor_.origin();
+    return {placement.x + screen.x - origin.x, placement.y + screen.y - origin.y};
+}
+
 void ScreenWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
 
-void ScreenWindow::Present(const std::vector<RECT>& areas) {
-    if (areas.empty()) return;
+void ScreenWindow::MoveTo(SDL_Point where) {
+    const SDL_Rect placement = Placement();
+    if (placement.x != where.x || placement.y != where.y) SDL_SetWindowPosition(window_.get(), where.x, where.y);
+}
+
+bool ScreenWindow::Present(const std::vector<RECT>& areas) {
     const vx::Surface& image = compositor_.image();
+    if (image.Width() != textureSize_.x || image.Height() != textureSize_.y) {
+        if (!MakeTexture()) return false;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        if (width != image.Width() || height != image.Height()) SDL_SetWindowSize(window_.get(), image.Width(), image.Height());
+        SDL_UpdateTexture(texture_.get(), nullptr, image.Row(0), image.Width() * 4);
+        Expose();
+        return true;
+    }
+    if (areas.empty()) return true;
     for (const RECT& area : areas) {
         const SDL_Rect rect = {area.left, area.top, area.right - area.left, area.bottom - area.top};
         SDL_UpdateTexture(texture_.get(), &rect, image.Row(area.top) + area.left, image.Width() * 4);
     }
     Expose();
+    return true;
 }
 
 void ScreenWindow::Expose() {

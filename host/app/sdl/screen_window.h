@@ -1,5 +1,6 @@
 // One of the host's windows on the user's desktop: an SDL window showing the composed picture
-// of one top-level window of ours (the form, or a modal dialog over it).
+// of one top-level window of ours (the form, a modal dialog over it, or a popup: a tooltip, a
+// drop list), at its size.
 #pragma once
 
 #include <memory>
@@ -25,13 +26,18 @@ private:
     bool ok_ = false;
 };
 
+enum class ScreenKind {
+    form,    // the user can size it
+    dialog,  // modal for its owner's window
+    popup,   // no frame, never in a task bar, above the others
+};
+
 class ScreenWindow {
 public:
     // Opens the window at `where` on the desktop (SDL_WINDOWPOS_CENTERED allowed), the size of
-    // `root`, titled with its text; `modalFor`, when given, is the window it is a dialog of
-    // (the user can size a window that is no dialog). Check ok(): SDL_GetError() says why it
-    // failed.
-    ScreenWindow(HWND root, SDL_Point where, const ScreenWindow* modalFor = nullptr);
+    // `root`, titled with its text; a dialog is modal for `owner`'s window. Check ok():
+    // SDL_GetError() says why it failed.
+    ScreenWindow(HWND root, SDL_Point where, ScreenKind kind, const ScreenWindow* owner = nullptr);
 
     [[nodiscard]] bool ok() const { return texture_ != nullptr; }
     [[nodiscard]] Uint32 id() const { return SDL_GetWindowID(window_.get()); }
@@ -40,12 +46,14 @@ public:
     Compositor& compositor() { return compositor_; }
     // The window's place on the desktop.
     [[nodiscard]] SDL_Rect Placement() const;
+    // Where on the desktop a point of our screen lies, seen from this window.
+    [[nodiscard]] SDL_Point DesktopPoint(POINT screen) const;
 
     void SetTitle(const std::string& title);
-    // Takes the root's new size: the picture is composed afresh. False when SDL fails.
-    bool Resize();
-    // Shows the picture's `areas` that changed.
-    void Present(const std::vector<RECT>& areas);
+    void MoveTo(SDL_Point where);
+    // Shows the picture's `areas` that changed; a picture of another size than before is
+    // shown whole, the window taking its size. False when SDL fails.
+    bool Present(const std::vector<RECT>& areas);
     // Shows the whole picture again (the desktop uncovered the window).
     void Expose();
 
@@ -64,6 +72,7 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     TexturePtr texture_;
+    SDL_Point textureSize_{};
 };
 
 }  // namespace vxhost

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -58,7 +61,7 @@ SDL_Point CentredOver(const ScreenWindow& owner, HWND dialog) {
 // A modal dialog on the desktop: its window and its input.
 struct ModalScreen {
     ModalScreen(HWND dialog, const ScreenWindow& owner)
-        : screen(dialog, CentredOver(owner, dialog), &owner), input(dialog) {}
+        : screen(dialog, CentredOver(owner, dialog), ScreenKind::dialog, &owner), input(dialog) {}
     ScreenWindow screen;
     DialogInputRouter input;
 };
@@ -87,6 +90,8 @@ private:
             Dispatch(event);
             while (running_ && SDL_PollEvent(&event)) Dispatch(event);
         }
+        // Focus that moved to a window of ours (a popup showing) is no loss of attention.
+        if (std::exchange(focusLeft_, false) && !ScreenOf(SDL_GetKeyboardFocus())) CancelMode();
         if (!DeliverQueuedMessages()) running_ = false;
         ShowFrame();
     }
@@ -100,13 +105,95 @@ private:
     }
 
     void ShowFrame() {
+        FollowPopups();
+        std::vector<ScreenWindow*> shown = {&screen_};
+        for (ModalScreen* modal : modal_) shown.push_back(&modal->screen);
+        for (auto& [handle, popup] : popups_) shown.push_back(popup.get());
         std::vector<FrameScreen> screens;
-        screens.push_back({&screen_.compositor(), form_.userMode() ? nullptr : &design_, {}});
-        for (ModalScreen* modal : modal_) screens.push_back({&modal->screen.compositor(), nullptr, {}});
+        for (ScreenWindow* each : shown) screens.push_back({&each->compositor(), nullptr, {}});
+        if (!form_.userMode()) screens.front().design = &design_;
         PaintFrame(screens);
-        screen_.Present(screens.front().changed);
-        for (std::size_t i = 0; i < modal_.size(); ++i) modal_[i]->screen.Present(screens[i + 1].changed);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i]->Present(screens[i].changed)) {
+                std::cerr << "vxhost: cannot show a window: " << SDL_GetError() << '\n';
+                running_ = false;
+            }
+        }
         cursors_.Show(GetCursor());
+    }
+
+    // Every popup of ours (a tooltip, a drop list) that shows has a window on the desktop,
+    // where it stands over its owner's window, and no other has.
+    void FollowPopups() {
+        std::vector<HWND> showing;
+        for (HWND handle : vx::AllWindows()) {
+            if (IsPopup(handle) && IsWindowVisible(handle)) showing.push_back(handle);
+        }
+        bool changed = false;
+        for (auto it = popups_.begin(); it != popups_.end();) {
+            const bool shows = std::find(showing.begin(), showing.end(), it->first) != showing.end();
+            it = shows ? std::next(it) : popups_.erase(it);
+            changed |= !shows;
+        }
+        for (HWND handle : showing) {
+            RECT rect;
+            GetWindowRect(handle, &rect);
+            const SDL_Point where = ScreenShowing(GetParent(handle)).DesktopPoint({rect.left, rect.top});
+            if (const auto found = popups_.find(handle); found != popups_.end()) {
+                found->second->MoveTo(where);
+                continue;
+            }
+            auto popup = std::make_unique<ScreenWindow>(handle, where, ScreenKind::popup);
+            if (!popup->ok()) {
+                std::cerr << "vxhost: cannot show a popup: " << SDL_GetError() << '\n';
+                continue;
+            }
+            popups_.emplace(handle, std::move(popup));
+            changed = true;
+        }
+        // Without a window manager a window shown or gone takes the keyboard along.
+        if (changed) SDL_SetWindowInputFocus(Active().sdl());
+    }
+
+    // A top-level window of ours shown in a desktop window of its own apart from the form and
+    // the modal dialogs.
+    bool IsPopup(HWND handle) const {
+        if (!IsWindow(handle) || (GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) || handle == screen_.root()) return false;
+        return std::none_of(modal_.begin(), modal_.end(), [&](const ModalScreen* modal) { return modal->screen.root() == handle; });
+    }
+
+    // The desktop window that shows `window` or, for a window of none, what it belongs to.
+    ScreenWindow& ScreenShowing(HWND window) {
+        for (HWND each = window; each; each = GetParent(each)) {
+            if (ScreenWindow* screen = ScreenOfRoot(each)) return *screen;
+        }
+        return screen_;
+    }
+
+    ScreenWindow* ScreenOfRoot(HWND root) {
+        if (root == screen_.root()) return &screen_;
+        for (ModalScreen* modal : modal_) {
+            if (modal->screen.root() == root) return &modal->screen;
+        }
+        const auto popup = popups_.find(root);
+        return popup != popups_.end() ? popup->second.get() : nullptr;
+    }
+
+    ScreenWindow* ScreenOf(SDL_Window* window) {
+        if (!window) return nullptr;
+        const Uint32 id = SDL_GetWindowID(window);
+        return ScreenOfId(id);
+    }
+
+    ScreenWindow* ScreenOfId(Uint32 id) {
+        if (id == screen_.id()) return &screen_;
+        for (ModalScreen* modal : modal_) {
+            if (modal->screen.id() == id) return &modal->screen;
+        }
+        for (auto& [handle, popup] : popups_) {
+            if (popup->id() == id) return popup.get();
+        }
+        return nullptr;
     }
 
     // The window that takes the input: the innermost modal dialog's, else the form's.
@@ -139,25 +226,45 @@ private:
             running_ = false;
             return;
         }
+        if (event.type == SDL_WINDOWEVENT) return WindowEvent(event.window);
         // Keys go to the window that takes the input, whichever one the desktop has focused
-        // (none, at times, once a dialog's window has gone).
-        const Uint32 window = IsKeyboardEvent(event) ? Active().id() : WindowOf(event);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return Expose(window);
-        // The form's window may be sized while a dialog is open over it, as on the desktop.
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window == screen_.id())
-            return Resize({event.window.data1, event.window.data2});
+        // (none, at times, once a window of ours has gone).
+        if (IsKeyboardEvent(event)) return modal_.empty() ? FormKeys(event) : DialogKeys(*modal_.back(), event);
+        ScreenWindow* from = ScreenOfId(WindowOf(event));
+        if (!from) return;
+        // The windows under a modal dialog take no input, as their owner is disabled; the
+        // popups (the dialog's drop list) do.
+        if (!modal_.empty() && from != &modal_.back()->screen && !popups_.contains(from->root())) return;
+        const POINT origin = from->compositor().origin();
+        const bool moved = event.type == SDL_MOUSEMOTION;
+        const POINT at = moved ? POINT{origin.x + event.motion.x, origin.y + event.motion.y}
+                               : POINT{origin.x + event.button.x, origin.y + event.button.y};
         if (!modal_.empty()) {
-            // The windows under a modal dialog take no input, as their owner is disabled.
-            if (window == modal_.back()->screen.id()) HandleDialog(*modal_.back(), event);
-            return;
+            DialogInputRouter& input = modal_.back()->input;
+            if (moved) input.PointerMoved(at, HeldKeys());
+            else input.Button(ButtonMessage(event.button), at, HeldForButton(event.button));
+        } else if (moved) {
+            Motion(at);
+        } else {
+            Button(event.button, at);
         }
-        if (window == screen_.id()) HandleForm(event);
     }
 
-    void Expose(Uint32 window) {
-        if (window == screen_.id()) return screen_.Expose();
-        for (ModalScreen* modal : modal_) {
-            if (window == modal->screen.id()) modal->screen.Expose();
+    void WindowEvent(const SDL_WindowEvent& event) {
+        ScreenWindow* screen = ScreenOfId(event.windowID);
+        if (!screen) return;
+        switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED: screen->Expose(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusLeft_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The form's window may be sized even while a dialog is open over it.
+            if (screen == &screen_ && event.data1 > 0 && event.data2 > 0) form_.Resize({event.data1, event.data2});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (!modal_.empty() && screen == &modal_.back()->screen) SendMessageA(screen->root(), WM_CLOSE, 0, 0);
+            if (modal_.empty() && screen == &screen_) running_ = false;
+            break;
+        default: break;
         }
     }
 
@@ -166,66 +273,23 @@ private:
         if (HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
     }
 
-    void HandleDialog(ModalScreen& modal, const SDL_Event& event) {
-        const POINT origin = modal.screen.compositor().origin();
-        switch (event.type) {
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) SendMessageA(modal.screen.root(), WM_CLOSE, 0, 0);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMode();
-            break;
-        case SDL_MOUSEMOTION:
-            modal.input.PointerMoved({origin.x + event.motion.x, origin.y + event.motion.y}, HeldKeys());
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            modal.input.Button(ButtonMessage(event.button), {origin.x + event.button.x, origin.y + event.button.y},
-                               HeldForButton(event.button));
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const auto virtualKey = VirtualKeyOf(event.key.keysym.sym);
-            if (!virtualKey) break;
-            const vx::InputKeys held = HeldKeys();
-            const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
-            const auto character = UnreportedCharacter(event.key, *virtualKey, held);
-            if (reachedFocus && character) modal.input.Character(*character, held);
-            break;
+    static void DialogKeys(ModalScreen& modal, const SDL_Event& event) {
+        if (event.type == SDL_TEXTINPUT) {
+            if (HeldKeys() & vx::kAltKey) return;
+            return ForEachTypedCharacter(event.text.text, [&](BYTE c) { modal.input.Character(c, HeldKeys()); });
         }
-        case SDL_TEXTINPUT:
-            if (HeldKeys() & vx::kAltKey) break;
-            ForEachTypedCharacter(event.text.text, [&](BYTE c) { modal.input.Character(c, HeldKeys()); });
-            break;
-        default: break;
-        }
+        const auto virtualKey = VirtualKeyOf(event.key.keysym.sym);
+        if (!virtualKey) return;
+        const vx::InputKeys held = HeldKeys();
+        const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
+        const auto character = UnreportedCharacter(event.key, *virtualKey, held);
+        if (reachedFocus && character) modal.input.Character(*character, held);
     }
 
-    void HandleForm(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMode();
-            break;
-        case SDL_MOUSEMOTION: Motion({event.motion.x, event.motion.y}); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: Button(event.button); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: Key(event.key); break;
-        case SDL_TEXTINPUT:
-            if (!form_.userMode() || (HeldKeys() & vx::kAltKey)) break;
-            ForEachTypedCharacter(event.text.text, [&](BYTE c) { router_.Character(c, HeldKeys()); });
-            break;
-        default: break;
-        }
-    }
-
-    // The user sized the window: the form takes the size, and its picture is composed afresh.
-    void Resize(SIZE size) {
-        if (size.cx <= 0 || size.cy <= 0) return;
-        form_.Resize(size);
-        if (!screen_.Resize()) {
-            std::cerr << "vxhost: cannot show the window at its new size: " << SDL_GetError() << '\n';
-            running_ = false;
-        }
+    void FormKeys(const SDL_Event& event) {
+        if (event.type != SDL_TEXTINPUT) return Key(event.key);
+        if (!form_.userMode() || (HeldKeys() & vx::kAltKey)) return;
+        ForEachTypedCharacter(event.text.text, [&](BYTE c) { router_.Character(c, HeldKeys()); });
     }
 
     void Motion(POINT at) {
@@ -237,8 +301,7 @@ private:
         SetCursor(design_.CursorAt(at));
     }
 
-    void Button(const SDL_MouseButtonEvent& button) {
-        const POINT at = {button.x, button.y};
+    void Button(const SDL_MouseButtonEvent& button, POINT at) {
         if (form_.userMode()) return router_.Button(ButtonMessage(button), at, HeldForButton(button));
         if (button.button != SDL_BUTTON_LEFT) return;
         const auto before = design_.OverlayArea();
@@ -324,7 +387,9 @@ private:
     SdlMessageBoxes messageBoxes_;
     vx::ModalDialogObserver previousObserver_;
     std::vector<ModalScreen*> modal_;  // the open modal dialogs, outermost first
+    std::map<HWND, std::unique_ptr<ScreenWindow>> popups_;
     bool running_ = true;
+    bool focusLeft_ = false;  // a window of ours lost the keyboard in this turn
 };
 
 }  // namespace
@@ -344,7 +409,7 @@ int RunInWindow(OpenedForm& opened, const WindowHostOptions& options) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    ScreenWindow screen(opened.form().window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+    ScreenWindow screen(opened.form().window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, ScreenKind::form);
     if (!screen.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
