@@ -4,7 +4,9 @@
 // pixels a frame composed against the screen's size.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/class_registration.h"
 #include "app/compositor.h"
@@ -15,6 +17,7 @@
 #include "system/clock.h"
 #include "window/input.h"
 #include "window/paint.h"
+#include "window/window.h"
 
 namespace {
 
@@ -72,12 +75,22 @@ void HoverAlongARowOfButtons(benchmark::State& state) {
     int column = 0;
     long composed = 0;
     long frames = 0;
+    // The tooltip shows in a window of its own, as the host shows it.
+    std::map<HWND, vxhost::Compositor> popups;
     for (auto _ : state) {
         column = (column + 1) % 10;
         vx::MovePointer({column * 50 + 24, 12}, vx::kNoKeys);
         vx::AdvanceClock(1100);  // past the tooltip's delay
         vxhost::DeliverQueuedMessages();
-        composed += Pixels(vxhost::PaintFrame(bench.compositor, nullptr));
+        std::erase_if(popups, [](const auto& popup) { return !IsWindowVisible(popup.first); });
+        for (HWND handle : vx::AllWindows()) {
+            if (handle != bench.form.window() && !(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) && IsWindowVisible(handle))
+                popups.try_emplace(handle, handle);
+        }
+        std::vector<vxhost::FrameScreen> screens = {{&bench.compositor}};
+        for (auto& [handle, popup] : popups) screens.push_back({&popup});
+        vxhost::PaintFrame(screens);
+        for (const auto& screen : screens) composed += Pixels(screen.changed);
         ++frames;
     }
     state.counters["composed_px_per_frame"] = static_cast<double>(composed) / static_cast<double>(frames);
