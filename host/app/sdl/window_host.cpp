@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "app/dialog_input_router.h"
 #include "app/frame.h"
 #include "app/input_router.h"
+#include "app/sdl/desktop_windows.h"
 #include "app/sdl/key_map.h"
 #include "app/sdl/screen_window.h"
 #include "app/sdl/sdl_cursors.h"
@@ -69,8 +68,8 @@ struct ModalScreen {
 class WindowHost {
 public:
     WindowHost(OpenedForm& opened, const WindowHostOptions& options, ScreenWindow& screen)
-        : form_(opened.form()), data_(opened.data()), options_(options), screen_(screen), router_(form_), design_(form_),
-          messageBoxes_([this] { return Active().sdl(); }) {
+        : form_(opened.form()), data_(opened.data()), options_(options), router_(form_), design_(form_),
+          windows_(screen), messageBoxes_([this] { return windows_.Active().sdl(); }) {
         previousObserver_ = vx::SetModalDialogObserver([this](HWND dialog, const std::string&) { RunModal(dialog); });
     }
     ~WindowHost() { vx::SetModalDialogObserver(std::move(previousObserver_)); }
@@ -91,7 +90,7 @@ private:
             while (running_ && SDL_PollEvent(&event)) Dispatch(event);
         }
         // Focus that moved to a window of ours (a popup showing) is no loss of attention.
-        if (std::exchange(focusLeft_, false) && !ScreenOf(SDL_GetKeyboardFocus())) CancelMode();
+        if (std::exchange(focusLeft_, false) && !windows_.Find(SDL_GetKeyboardFocus())) CancelMode();
         if (!DeliverQueuedMessages()) running_ = false;
         ShowFrame();
     }
@@ -105,103 +104,16 @@ private:
     }
 
     void ShowFrame() {
-        FollowPopups();
-        std::vector<ScreenWindow*> shown = {&screen_};
-        for (ModalScreen* modal : modal_) shown.push_back(&modal->screen);
-        for (auto& [handle, popup] : popups_) shown.push_back(popup.get());
-        std::vector<FrameScreen> screens;
-        for (ScreenWindow* each : shown) screens.push_back({&each->compositor(), nullptr, {}});
-        if (!form_.userMode()) screens.front().design = &design_;
-        PaintFrame(screens);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (!shown[i]->Present(screens[i].changed)) {
-                std::cerr << "vxhost: cannot show a window: " << SDL_GetError() << '\n';
-                running_ = false;
-            }
+        if (!windows_.ShowFrame(form_.userMode() ? nullptr : &design_)) {
+            std::cerr << "vxhost: cannot show a window: " << SDL_GetError() << '\n';
+            running_ = false;
         }
         cursors_.Show(GetCursor());
     }
 
-    // Every popup of ours (a tooltip, a drop list) that shows has a window on the desktop,
-    // where it stands over its owner's window, and no other has.
-    void FollowPopups() {
-        std::vector<HWND> showing;
-        for (HWND handle : vx::AllWindows()) {
-            if (IsPopup(handle) && IsWindowVisible(handle)) showing.push_back(handle);
-        }
-        bool changed = false;
-        for (auto it = popups_.begin(); it != popups_.end();) {
-            const bool shows = std::find(showing.begin(), showing.end(), it->first) != showing.end();
-            it = shows ? std::next(it) : popups_.erase(it);
-            changed |= !shows;
-        }
-        for (HWND handle : showing) {
-            RECT rect;
-            GetWindowRect(handle, &rect);
-            const SDL_Point where = ScreenShowing(GetParent(handle)).DesktopPoint({rect.left, rect.top});
-            if (const auto found = popups_.find(handle); found != popups_.end()) {
-                found->second->MoveTo(where);
-                continue;
-            }
-            auto popup = std::make_unique<ScreenWindow>(handle, where, ScreenKind::popup);
-            if (!popup->ok()) {
-                std::cerr << "vxhost: cannot show a popup: " << SDL_GetError() << '\n';
-                continue;
-            }
-            popups_.emplace(handle, std::move(popup));
-            changed = true;
-        }
-        // Without a window manager a window shown or gone takes the keyboard along.
-        if (changed) SDL_SetWindowInputFocus(Active().sdl());
-    }
-
-    // A top-level window of ours shown in a desktop window of its own apart from the form and
-    // the modal dialogs.
-    bool IsPopup(HWND handle) const {
-        if (!IsWindow(handle) || (GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) || handle == screen_.root()) return false;
-        return std::none_of(modal_.begin(), modal_.end(), [&](const ModalScreen* modal) { return modal->screen.root() == handle; });
-    }
-
-    // The desktop window that shows `window` or, for a window of none, what it belongs to.
-    ScreenWindow& ScreenShowing(HWND window) {
-        for (HWND each = window; each; each = GetParent(each)) {
-            if (ScreenWindow* screen = ScreenOfRoot(each)) return *screen;
-        }
-        return screen_;
-    }
-
-    ScreenWindow* ScreenOfRoot(HWND root) {
-        if (root == screen_.root()) return &screen_;
-        for (ModalScreen* modal : modal_) {
-            if (modal->screen.root() == root) return &modal->screen;
-        }
-        const auto popup = popups_.find(root);
-        return popup != popups_.end() ? popup->second.get() : nullptr;
-    }
-
-    ScreenWindow* ScreenOf(SDL_Window* window) {
-        if (!window) return nullptr;
-        const Uint32 id = SDL_GetWindowID(window);
-        return ScreenOfId(id);
-    }
-
-    ScreenWindow* ScreenOfId(Uint32 id) {
-        if (id == screen_.id()) return &screen_;
-        for (ModalScreen* modal : modal_) {
-            if (modal->screen.id() == id) return &modal->screen;
-        }
-        for (auto& [handle, popup] : popups_) {
-            if (popup->id() == id) return popup.get();
-        }
-        return nullptr;
-    }
-
-    // The window that takes the input: the innermost modal dialog's, else the form's.
-    ScreenWindow& Active() { return modal_.empty() ? screen_ : modal_.back()->screen; }
-
     // Runs while `dialog` is open: its window takes the input and the form's only repaints.
     void RunModal(HWND dialog) {
-        ModalScreen modal(dialog, Active());
+        ModalScreen modal(dialog, windows_.Active());
         if (!modal.screen.ok()) {
             // The dialog is cancelled once this returns.
             std::cerr << "vxhost: cannot show a dialog: " << SDL_GetError() << '\n';
@@ -209,9 +121,11 @@ private:
         }
         Activate(modal.screen);
         modal_.push_back(&modal);
+        windows_.PushDialog(modal.screen);
         while (running_ && IsWindow(dialog) && !vx::IsDialogEnded(dialog)) Turn();
+        windows_.PopDialog();
         modal_.pop_back();
-        Activate(Active());
+        Activate(windows_.Active());
     }
 
     // The window comes to the front with the keyboard, as a dialog's owner does when the
@@ -230,11 +144,11 @@ private:
         // Keys go to the window that takes the input, whichever one the desktop has focused
         // (none, at times, once a window of ours has gone).
         if (IsKeyboardEvent(event)) return modal_.empty() ? FormKeys(event) : DialogKeys(*modal_.back(), event);
-        ScreenWindow* from = ScreenOfId(WindowOf(event));
+        ScreenWindow* from = windows_.Find(WindowOf(event));
         if (!from) return;
         // The windows under a modal dialog take no input, as their owner is disabled; the
         // popups (the dialog's drop list) do.
-        if (!modal_.empty() && from != &modal_.back()->screen && !popups_.contains(from->root())) return;
+        if (!modal_.empty() && from != &modal_.back()->screen && !windows_.IsPopup(*from)) return;
         const POINT origin = from->compositor().origin();
         const bool moved = event.type == SDL_MOUSEMOTION;
         const POINT at = moved ? POINT{origin.x + event.motion.x, origin.y + event.motion.y}
@@ -251,18 +165,18 @@ private:
     }
 
     void WindowEvent(const SDL_WindowEvent& event) {
-        ScreenWindow* screen = ScreenOfId(event.windowID);
+        ScreenWindow* screen = windows_.Find(event.windowID);
         if (!screen) return;
         switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED: screen->Expose(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focusLeft_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The form's window may be sized even while a dialog is open over it.
-            if (screen == &screen_ && event.data1 > 0 && event.data2 > 0) form_.Resize({event.data1, event.data2});
+            if (screen == &windows_.form() && event.data1 > 0 && event.data2 > 0) form_.Resize({event.data1, event.data2});
             break;
         case SDL_WINDOWEVENT_CLOSE:
             if (!modal_.empty() && screen == &modal_.back()->screen) SendMessageA(screen->root(), WM_CLOSE, 0, 0);
-            if (modal_.empty() && screen == &screen_) running_ = false;
+            if (modal_.empty() && screen == &windows_.form()) running_ = false;
             break;
         default: break;
         }
@@ -352,7 +266,7 @@ private:
         // Back in run mode, buttons added or given a record action in design mode take part.
         if (form_.userMode() && data_) data_->Rebind();
         NoteOverlay(before);
-        screen_.SetTitle(form_.properties().caption + (form_.userMode() ? "" : " [design]"));
+        windows_.form().SetTitle(form_.properties().caption + (form_.userMode() ? "" : " [design]"));
     }
 
     // The selected item's "Properties" verb: the property frame opens as a modal dialog.
@@ -373,21 +287,20 @@ private:
     }
 
     void NoteOverlay(const std::optional<RECT>& before) {
-        if (before) screen_.compositor().MarkDirty(*before);
-        if (const auto after = design_.OverlayArea()) screen_.compositor().MarkDirty(*after);
+        if (before) windows_.form().compositor().MarkDirty(*before);
+        if (const auto after = design_.OverlayArea()) windows_.form().compositor().MarkDirty(*after);
     }
 
     RunningForm& form_;
     FormData* data_;  // the form's data source, if it has one
     const WindowHostOptions& options_;
-    ScreenWindow& screen_;
     InputRouter router_;
     DesignSurface design_;
+    DesktopWindows windows_;
     SdlCursors cursors_;
     SdlMessageBoxes messageBoxes_;
     vx::ModalDialogObserver previousObserver_;
-    std::vector<ModalScreen*> modal_;  // the open modal dialogs, outermost first
-    std::map<HWND, std::unique_ptr<ScreenWindow>> popups_;
+    std::vector<ModalScreen*> modal_;  // the open modal dialogs' input, outermost first
     bool running_ = true;
     bool focusLeft_ = false;  // a window of ours lost the keyboard in this turn
 };
