@@ -27,9 +27,9 @@ std::optional<int> VirtualKeyOf(SDL_Keycode key) {
     return std::nullopt;
 }
 
-vx::InputKeys HeldKeys() {
-    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-    const SDL_Keymod mods = SDL_GetModState();
+namespace {
+
+vx::InputKeys Held(Uint32 buttons, Uint16 mods) {
     vx::InputKeys held = vx::kNoKeys;
     if (buttons & SDL_BUTTON_LMASK) held = held | vx::kLeftButton;
     if (buttons & SDL_BUTTON_RMASK) held = held | vx::kRightButton;
@@ -38,6 +38,16 @@ vx::InputKeys HeldKeys() {
     if (mods & KMOD_CTRL) held = held | vx::kControlKey;
     if (mods & KMOD_ALT) held = held | vx::kAltKey;
     return held;
+}
+
+}  // namespace
+
+vx::InputKeys HeldKeys() { return Held(SDL_GetMouseState(nullptr, nullptr), static_cast<Uint16>(SDL_GetModState())); }
+
+vx::InputKeys HeldWithKey(const SDL_KeyboardEvent& key) { return Held(SDL_GetMouseState(nullptr, nullptr), key.keysym.mod); }
+
+vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion) {
+    return Held(motion.state, static_cast<Uint16>(SDL_GetModState()));
 }
 
 UINT ButtonMessage(const SDL_MouseButtonEvent& button) {

@@ -12,8 +12,15 @@ namespace vxhost {
 // Letters, digits, F1 to F12, Enter, Space, Escape, Tab, Backspace, Delete, the arrows, Home,
 // End, Page Up, Page Down, Insert and the modifier keys; nothing for any other key.
 [[nodiscard]] std::optional<int> VirtualKeyOf(SDL_Keycode key);
-// The buttons SDL reports down and the modifiers held now.
+// The buttons SDL reports down and the modifiers held now. SDL takes in the desktop's events
+// in batches, so "now" may lie past the event being handled: an event's own state is the
+// better answer where it carries one.
 [[nodiscard]] vx::InputKeys HeldKeys();
+// What is held with a key event: its own modifiers (a Ctrl released right after S would
+// otherwise turn Ctrl+S into S).
+[[nodiscard]] vx::InputKeys HeldWithKey(const SDL_KeyboardEvent& key);
+// What is held with a pointer move: its own buttons.
+[[nodiscard]] vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion);
 
 // The mouse message of an SDL button event (WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDBLCLK ...).
 [[nodiscard]] UINT ButtonMessage(const SDL_MouseButtonEvent& button);

@@ -155,10 +155,10 @@ private:
                                : POINT{origin.x + event.button.x, origin.y + event.button.y};
         if (!modal_.empty()) {
             DialogInputRouter& input = modal_.back()->input;
-            if (moved) input.PointerMoved(at, HeldKeys());
+            if (moved) input.PointerMoved(at, HeldWithMotion(event.motion));
             else input.Button(ButtonMessage(event.button), at, HeldForButton(event.button));
         } else if (moved) {
-            Motion(at);
+            Motion(at, HeldWithMotion(event.motion));
         } else {
             Button(event.button, at);
         }
@@ -194,7 +194,7 @@ private:
         }
         const auto virtualKey = VirtualKeyOf(event.key.keysym.sym);
         if (!virtualKey) return;
-        const vx::InputKeys held = HeldKeys();
+        const vx::InputKeys held = HeldWithKey(event.key);
         const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
         const auto character = UnreportedCharacter(event.key, *virtualKey, held);
         if (reachedFocus && character) modal.input.Character(*character, held);
@@ -206,8 +206,8 @@ private:
         ForEachTypedCharacter(event.text.text, [&](BYTE c) { router_.Character(c, HeldKeys()); });
     }
 
-    void Motion(POINT at) {
-        if (form_.userMode()) return router_.PointerMoved(at, HeldKeys());
+    void Motion(POINT at, vx::InputKeys held) {
+        if (form_.userMode()) return router_.PointerMoved(at, held);
         SetCursorPos(at.x, at.y);
         const auto before = design_.OverlayArea();
         design_.Drag(at);
@@ -229,7 +229,7 @@ private:
         const bool down = key.type == SDL_KEYDOWN;
         const auto virtualKey = VirtualKeyOf(key.keysym.sym);
         if (!virtualKey) return;
-        const vx::InputKeys held = HeldKeys();
+        const vx::InputKeys held = HeldWithKey(key);
         if (down && *virtualKey == kDesignKey) return ToggleDesign();
         if (down && *virtualKey == 'S' && (held & vx::kControlKey)) return Save();
         if (!form_.userMode()) {
