@@ -3,9 +3,7 @@
 // button down shows the pressed face, and closing the window ends the program cleanly.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 
 #include "datasource/sqlite_handles.h"
 #include "world/temp_folder.h"
+#include "tied_child.h"
 #include "x_display.h"
 
 extern char** environ;
@@ -114,21 +113,14 @@ protected:
         const std::string program = (std::filesystem::path(VX_BIN_DIR) / "vxhost").string();
         const std::string form = (folder_.path() / "demo.vxf").string();
         const std::string out = (folder_.path() / "out").string();
-        const char* argv[] = {program.c_str(), "run", "--events", form.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         // The X libraries SDL unloads when its video ends keep allocations the leak checker can no
         // longer name; the host's own code is leak-checked by the in-process tests.
         std::vector<std::string> variables = {"LSAN_OPTIONS=detect_leaks=0"};
         for (char** each = environ; *each; ++each) {
             if (std::string_view(*each).rfind("LSAN_OPTIONS=", 0) != 0) variables.emplace_back(*each);
         }
-        std::vector<char*> environment;
-        for (std::string& variable : variables) environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&host_, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environment.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        host_ = SpawnTiedChild({program, "run", "--events", form}, variables, ChildStreams{out});
+        ASSERT_NE(host_, 0);
     }
 
     // Starts the host on the demo and waits for its window (in window_): false when none appears.

@@ -2,14 +2,17 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+
+#include "tied_child.h"
 
 extern char** environ;
 
@@ -18,24 +21,24 @@ namespace {
 
 Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
 
+// A request on a window the host has just taken away fails; the caller sees the failure in
+// the request's result. The library's own handler would end the test process there.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 // Starts Xvfb on a free display it picks itself (-displayfd); the display's name, or nothing.
 std::optional<std::string> StartXvfb(pid_t& server) {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return std::nullopt;
-    const std::string fd = std::to_string(pipeFds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-    const int spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
+    std::vector<std::string> environment;
+    for (char** each = environ; *each; ++each) environment.emplace_back(*each);
+    server = SpawnTiedChild({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                            environment, ChildStreams{"/dev/null", "/dev/null", pipeFds[1]});
     close(pipeFds[1]);
     std::string number;
     char c;
-    while (spawned == 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (server != 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipeFds[0]);
-    if (spawned != 0 || number.empty()) {
+    if (server == 0 || number.empty()) {
         server = 0;
         return std::nullopt;
     }
@@ -68,6 +71,7 @@ XDisplay::XDisplay() {
         setenv("DISPLAY", started->c_str(), 1);
     }
     display_ = XOpenDisplay(nullptr);
+    XSetErrorHandler(IgnoreError);
 }
 
 XDisplay::~XDisplay() {
