@@ -2,6 +2,7 @@
 
 #include "com/classfactory.h"
 #include "world/host_error.h"
+#include "world/hresult_text.h"
 #include "world/pictures.h"
 
 namespace vxhost {
@@ -13,11 +14,7 @@ std::unique_ptr<ModuleLibrary> RegisterModule(const std::filesystem::path& path)
     const auto registerServer = module->Export<DllRegisterServerFn>("DllRegisterServer");
     if (!registerServer) throw HostError(path.string() + " has no DllRegisterServer");
     const HRESULT hr = registerServer();
-    if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-        throw HostError("registering " + path.string() + " failed with " + code);
-    }
+    if (FAILED(hr)) throw HostError("registering " + path.string() + " failed with " + HresultText(hr));
     return module;
 }
 

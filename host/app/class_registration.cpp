@@ -1,12 +1,12 @@
 #include "app/class_registration.h"
 
-#include <cstdio>
 #include <iostream>
 
 #include "com/classfactory.h"
 #include "module/module_library.h"
 #include "session.h"
 #include "world/registry_value.h"
+#include "world/hresult_text.h"
 
 namespace vxhost {
 
@@ -23,11 +23,7 @@ HRESULT RegisterModuleFile(const std::filesystem::path& module, bool unregister,
         return E_FAIL;
     }
     const HRESULT hr = entry();
-    if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-        problem = std::string(name) + " of " + module.string() + " failed with " + code;
-    }
+    if (FAILED(hr)) problem = std::string(name) + " of " + module.string() + " failed with " + HresultText(hr);
     return hr;
 }
 

@@ -77,10 +77,6 @@ void AddArea(std::vector<RECT>& areas, RECT area) {
     areas.push_back(area);
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // Which of the live windows are the root and its descendants, each answered once: the windows
 // come parents first.
 class InRootTree {
@@ -118,7 +114,7 @@ void Compositor::MarkScreenDirty(RECT screen) {
 }
 
 void Compositor::NoteChanges() {
-    if (const RECT now = WindowScreenRect(root_); !SameRect(now, screen_)) {
+    if (const RECT now = WindowScreenRect(root_); !EqualRect(&now, &screen_)) {
         screen_ = now;
         image_ = vx::Surface(std::max<LONG>(screen_.right - screen_.left, 1), std::max<LONG>(screen_.bottom - screen_.top, 1));
         seen_.clear();

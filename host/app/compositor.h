@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "gdi/rect.h"
 #include "gdi/surface.h"
 
 namespace vxhost {
@@ -47,8 +48,7 @@ private:
         RECT rect;
         bool visible;
         [[nodiscard]] bool Same(const Seen& other) const {
-            return visible == other.visible && rect.left == other.rect.left && rect.top == other.rect.top &&
-                   rect.right == other.rect.right && rect.bottom == other.rect.bottom;
+            return visible == other.visible && EqualRect(&rect, &other.rect);
         }
     };
     std::map<HWND, Seen> seen_;

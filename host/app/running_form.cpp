@@ -1,7 +1,6 @@
 #include "app/running_form.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/gdi_handle.h"
 #include "com/variant_value.h"
@@ -18,6 +17,7 @@
 #include "window/message.h"
 #include "window/paint.h"
 #include "window/window.h"
+#include "world/hresult_text.h"
 
 namespace vxhost {
 namespace {
@@ -96,10 +96,8 @@ bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostr
     // The size stored with the control stands unless the file asks for another.
     const HRESULT hr = form_->New(item.item.name, item.item.className, Placement{std::nullopt, item.item.at}, load);
     if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
         problems << Where(item.item, source) << item.item.name << " (" << item.item.className << ") "
-                 << (hr == REGDB_E_CLASSNOTREG ? "is no registered control" : std::string("cannot be created: ") + code)
+                 << (hr == REGDB_E_CLASSNOTREG ? "is no registered control" : "cannot be created: " + HresultText(hr))
                  << "; it is left out\n";
         return false;
     }
@@ -151,9 +149,7 @@ RunningForm::Item* RunningForm::AddButton(POINT at, std::ostream& problems) {
     item.item.at = at;
     const HRESULT hr = form_->New(name, kControlProgId, Placement{std::nullopt, at});
     if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-        problems << "vxhost: a new button cannot be made: " << code << '\n';
+        problems << "vxhost: a new button cannot be made: " << HresultText(hr) << '\n';
         return nullptr;
     }
     item.control = form_->Find(name);

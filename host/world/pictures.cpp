@@ -1,9 +1,8 @@
 #include "world/pictures.h"
 
-#include <cstdio>
-
 #include "ole/picture.h"
 #include "script/script_error.h"
+#include "world/hresult_text.h"
 
 namespace vxhost {
 namespace {
@@ -29,10 +28,8 @@ vx::Variant MakePicture(const std::filesystem::path& file, bool empty) {
     }
     const HRESULT hr = vx::LoadPictureFromFile(file, picture.Put());
     if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
         throw ScriptError(std::string(hr == CTL_E_INVALIDPICTURE ? "not a picture file" : "cannot be read") + " (" +
-                          code + ")");
+                          HresultText(hr) + ")");
     }
     return AsValue(picture.Get());
 }

@@ -56,10 +56,7 @@ protected:
     }
 
 private:
-    std::string Selected() {
-        const auto index = static_cast<int>(SendDlgItemMessage(kPropertyList, CB_GETCURSEL));
-        return index >= 0 && index < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(index)] : "";
-    }
+    std::string Selected() { return SelectedProperty(*this, kPropertyList, names_); }
 
     // The selected property's colour: the one typed, else the first object's.
     void ShowSelected() {

@@ -33,4 +33,9 @@ std::vector<std::string> FillPropertyList(COlePropertyPage& page, int listId, st
     return names;
 }
 
+std::string SelectedProperty(COlePropertyPage& page, int listId, const std::vector<std::string>& names) {
+    const auto index = static_cast<int>(page.SendDlgItemMessage(listId, CB_GETCURSEL));
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "";
+}
+
 }  // namespace vx

@@ -63,10 +63,7 @@ protected:
     }
 
 private:
-    std::string Selected() {
-        const auto index = static_cast<int>(SendDlgItemMessage(kPropertyList, CB_GETCURSEL));
-        return index >= 0 && index < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(index)] : "";
-    }
+    std::string Selected() { return SelectedProperty(*this, kPropertyList, names_); }
 
     // A file that cannot be read as a picture is refused with a message; nothing is assigned.
     void ApplyChosen() {

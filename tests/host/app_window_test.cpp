@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -130,6 +131,19 @@ protected:
         return window_ != 0;
     }
 
+    // Design mode (F12), Next selected by a click, Enter: its "Properties" verb; the property
+    // frame's window, or nothing when design mode or the frame does not come.
+    std::optional<unsigned long> OpenPropertiesOfNext(POINT origin) {
+        MoveTo(origin, kNext);
+        Pause();
+        Xdotool("key F12");
+        if (!display_->WaitForWindow(std::string(kTitle) + " [design]", 30)) return std::nullopt;
+        Xdotool("click 1");
+        Pause();
+        Xdotool("key Return");
+        return display_->WaitForWindow("Next Properties", 60);
+    }
+
     // The host's exit status, once it has ended within `seconds`; -1 when it is still running.
     int WaitForExit(double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -228,14 +242,7 @@ TEST_F(WindowHostTest, DesignModeOpensThePropertyFrameInAWindowOfItsOwnAndAddsAn
     const std::string original = ReadAll(folder_.path() / "demo.vxf");
 
     // Design mode, Next selected, Enter: its "Properties" verb.
-    MoveTo(origin, kNext);
-    Pause();
-    Xdotool("key F12");
-    ASSERT_TRUE(display_->WaitForWindow(std::string(kTitle) + " [design]", 30));
-    Xdotool("click 1");
-    Pause();
-    Xdotool("key Return");
-    const auto frame = display_->WaitForWindow("Next Properties", 60);
+    const auto frame = OpenPropertiesOfNext(origin);
     ASSERT_TRUE(frame) << "no property frame";
     const SIZE size = display_->Size(*frame);
     ASSERT_GT(size.cx, 300);
@@ -340,13 +347,7 @@ TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
     EXPECT_TRUE(display_->WaitForWindowGone("Go to the next customer", 30));
 
     // In the property frame a drop list opens over the frame and a click picks from it.
-    MoveTo(origin, kNext);
-    Xdotool("key F12");
-    ASSERT_TRUE(display_->WaitForWindow(std::string(kTitle) + " [design]", 30));
-    Xdotool("click 1");
-    Pause();
-    Xdotool("key Return");
-    const auto frame = display_->WaitForWindow("Next Properties", 60);
+    const auto frame = OpenPropertiesOfNext(origin);
     ASSERT_TRUE(frame) << "no property frame";
     const POINT at = display_->Origin(*frame);
     MoveTo(at, {200, 88});  // CaptionPosition, showing "1 - Bottom"

@@ -1,18 +1,15 @@
 #include "datasource/script/data_commands.h"
 
-#include <cstdio>
-
 #include "automation/automation_error.h"
 #include "com/invoke.h"
 #include "commands/control_access.h"
+#include "world/hresult_text.h"
 
 namespace vxhost {
 namespace {
 
 void PrintSourceError(Session& session, HRESULT hr, const std::string& description) {
-    char scode[16];
-    std::snprintf(scode, sizeof scode, "0x%08X", static_cast<unsigned>(hr));
-    session.out() << "error " << scode << ' ' << HRESULT_CODE(hr) << " \"" << description << "\"\n";
+    session.out() << "error " << HresultText(hr) << ' ' << HRESULT_CODE(hr) << " \"" << description << "\"\n";
 }
 
 // The source of that name; when there is none, prints the missing-object error and gives null.
