@@ -129,6 +129,29 @@ TEST(ImageBmp, RunsPastTheRightEdgeAreClipped) {
     EXPECT_EQ(Colors(bmp->image), (std::vector<COLORREF>{W, W}));
 }
 
+// Runs after a delta below the last row, and the part of a run past the right edge, land nowhere.
+TEST(ImageBmp, RunsBelowTheLastRowAreDropped) {
+    auto bmp = DecodeBmp(MakeBmp({.width = 2, .height = 2, .bitCount = 8, .compression = 1, .palette = {K, W, R},
+                                  .colorsUsed = 3,
+                                  .bits = {2, 1, 0, 0, 255, 2, 0, 2, 0, 9, 255, 1, 0, 0, 255, 1, 0, 1}}));
+    ASSERT_TRUE(bmp) << DescribeImageError(bmp.error());
+    EXPECT_EQ(Colors(bmp->image), (std::vector<COLORREF>{R, R, W, W}));
+}
+
+// A fuzzer's find: 64 bytes whose RLE8 stream is only the end code of a 16384 x 4096 image.
+// Every pixel takes colour 0 (red here); the stream's few bytes are all the decoder reads.
+TEST(ImageBmp, AStreamOfOnlyTheEndCodeGivesTheWholeImageColourZero) {
+    const auto file = test::ReadSeedFile("bmp_decoder", "rle8_16384x4096_only_an_end_code.bmp");
+    ASSERT_EQ(file.size(), 64u);
+    auto bmp = DecodeBmp(file);
+    ASSERT_TRUE(bmp) << DescribeImageError(bmp.error());
+    ASSERT_EQ(bmp->image.width, 16384);
+    ASSERT_EQ(bmp->image.height, 4096);
+    for (const POINT p : {POINT{0, 0}, POINT{16383, 0}, POINT{8191, 2047}, POINT{0, 4095}, POINT{16383, 4095}}) {
+        EXPECT_EQ(bmp->image.At(p.x, p.y), R) << p.x << ", " << p.y;
+    }
+}
+
 DibSpec ValidEightBit() {
     return {.width = 3, .height = 2, .bitCount = 8, .palette = kSixColors, .colorsUsed = 6,
             .bits = {0, 1, 2, 0, 3, 4, 5, 0}};

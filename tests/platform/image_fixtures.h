@@ -97,6 +97,12 @@ inline std::vector<BYTE> ReadTestFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A file of a fuzzer's seed corpus (fuzz/corpus/<fuzzer>/), where the inputs it found are kept.
+inline std::vector<BYTE> ReadSeedFile(const std::string& fuzzer, const std::string& name) {
+    std::ifstream file(std::filesystem::path(VX_SOURCE_DIR) / "fuzz" / "corpus" / fuzzer / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 inline void Poke32(std::vector<BYTE>& bytes, std::size_t offset, DWORD value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<BYTE>(value >> (8 * i));
 }

@@ -139,6 +139,31 @@ TEST(ImageIco, PngEntriesTakeTheirMaskFromAlpha) {
     EXPECT_EQ(icon->image.alpha, (std::vector<BYTE>{255, 0, 200}));
 }
 
+// A compressed entry: the AND mask starts right after the stream's end code.
+TEST(ImageIco, TheMaskOfAnRleEntryFollowsItsStream) {
+    const std::vector<BYTE> bits = {
+        2, 0x12, 0, 1,    // RLE4: bottom row 1 2, then the end code
+        0x80, 0, 0, 0,    // bottom mask row: x .
+        0x40, 0, 0, 0,    // top mask row:    . x
+    };
+    auto icon = DecodeIco(MakeIconFile({{2, 2, test::MakeDib({.width = 2, .height = 4, .bitCount = 4,
+                                                               .compression = 2, .palette = {K, R, G},
+                                                               .colorsUsed = 3, .bits = bits})}}));
+    ASSERT_TRUE(icon) << DescribeImageError(icon.error());
+    EXPECT_EQ(Colors(icon->image), (std::vector<COLORREF>{K, K, R, G}));
+    EXPECT_EQ(icon->mask, (std::vector<BYTE>{0, 1, 1, 0}));
+}
+
+// A fuzzer's find: a 97-byte icon whose RLE4 entry claims 9474 x 5378 pixels, has only an end
+// code for them and no AND mask after it.
+TEST(ImageIco, AHugeRleEntryWithoutItsMaskIsTruncated) {
+    const auto file = test::ReadSeedFile("ico_decoder", "rle4_9474x5378_entry_only_an_end_code_no_mask.ico");
+    ASSERT_EQ(file.size(), 97u);
+    auto icon = DecodeIco(file);
+    ASSERT_FALSE(icon);
+    EXPECT_EQ(icon.error(), ImageError::Truncated) << DescribeImageError(icon.error());
+}
+
 TEST(ImageIco, CursorsKeepTheirHotSpot) {
     auto cursor = DecodeIco(MakeIconFile({{1, 1, SolidEntry(1, 8, W)}}, 2, {5, 7}));
     ASSERT_TRUE(cursor);

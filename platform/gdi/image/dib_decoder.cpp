@@ -31,12 +31,8 @@ private:
 };
 
 void PutIndexed(PixelImage& image, LONG x, LONG y, const DibHeader& header, std::size_t index) {
-    if (index < header.colors.size()) {
-        const DibColor& c = header.colors[index];
-        image.Set(x, y, c.red, c.green, c.blue);
-    } else {
-        image.Set(x, y, 0, 0, 0); // an index beyond the table draws black
-    }
+    const DibColor c = TableColor(header.colors, index);
+    image.Set(x, y, c.red, c.green, c.blue);
 }
 
 void DecodeRow(std::span<const BYTE> row, const DibHeader& header, const DibLayout& layout, PixelImage& image,
@@ -100,15 +96,9 @@ DecodeResult<DecodedDib> DecodeDib(std::span<const BYTE> dib, const DibLayout& l
         const auto stream = header->sizeImage != 0 && header->sizeImage <= bits.size()
                                 ? bits.first(header->sizeImage)
                                 : bits;
-        std::vector<BYTE> indexes;
-        auto used = DecodeRle(stream, header->bitCount, header->width, header->height, indexes);
-        if (!used) return used.error();
         image = PixelImage(header->width, header->height);
-        for (LONG y = 0; y < header->height; ++y) {
-            for (LONG x = 0; x < header->width; ++x) {
-                PutIndexed(image, x, y, *header, indexes[static_cast<std::size_t>(y) * header->width + x]);
-            }
-        }
+        auto used = DecodeRle(stream, header->bitCount, header->colors, image);
+        if (!used) return used.error();
         result.bitsEnd = bitsStart + *used;
         return result;
     }

@@ -15,6 +15,11 @@ struct DibColor {
     BYTE blue, green, red;
 };
 
+// The colour an index draws: its table entry, or black beyond the table.
+inline DibColor TableColor(std::span<const DibColor> colors, std::size_t index) {
+    return index < colors.size() ? colors[index] : DibColor{0, 0, 0};
+}
+
 struct DibHeader {
     LONG width = 0;
     LONG height = 0; // rows of the image, positive

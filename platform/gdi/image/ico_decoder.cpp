@@ -110,15 +110,14 @@ DecodeResult<IconImage> DecodeDibEntry(std::span<const BYTE> data) {
     icon.bitCount = dib->bitCount;
     const std::size_t width = static_cast<std::size_t>(icon.image.width);
     const std::size_t height = static_cast<std::size_t>(icon.image.height);
-    icon.mask.assign(width * height, 0);
 
     // The AND mask: 1-bit rows, bottom-up, right after the colour rows.
     const std::size_t rowBytes = DibRowBytes(width, 1);
     ByteCursor in(data, dib->bitsEnd);
     auto mask = in.Take(rowBytes * height);
-    if (mask.empty()) {
-        if (icon.image.alpha.empty()) return ImageError::Truncated;
-    } else {
+    if (mask.empty() && icon.image.alpha.empty()) return ImageError::Truncated;
+    icon.mask.assign(width * height, 0);
+    if (!mask.empty()) {
         for (std::size_t y = 0; y < height; ++y) {
             const BYTE* row = &mask[(height - 1 - y) * rowBytes];
             for (std::size_t x = 0; x < width; ++x) icon.mask[y * width + x] = (row[x / 8] >> (7 - x % 8)) & 1;

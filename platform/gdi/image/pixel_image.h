@@ -1,7 +1,9 @@
 // A decoded picture: 32-bit pixels in memory order B, G, R, X (X = 0), rows top-down, no padding.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -36,6 +38,14 @@ struct PixelImage {
         p[1] = g;
         p[2] = r;
         p[3] = 0;
+    }
+    // Every pixel one colour, by copies that double: a handful of calls whatever the size.
+    void Fill(BYTE r, BYTE g, BYTE b) {
+        if (pixels.empty()) return;
+        Set(0, 0, r, g, b);
+        for (std::size_t done = 4; done < pixels.size(); done *= 2) {
+            std::memcpy(&pixels[done], pixels.data(), std::min(done, pixels.size() - done));
+        }
     }
 };
 
