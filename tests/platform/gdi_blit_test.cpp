@@ -1,9 +1,16 @@
 #include "gdi_canvas.h"
 
 #include "gdi/blit.h"
+#include "gdi/dc.h"
 #include "gdi/dib.h"
+#include "gdi/surface.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -74,6 +81,122 @@ TEST(GdiStretchBlt, NegativeExtentsMirror)
     StretchBlt(mirroredSource.Dc(), 0, 0, 3, 1, source.Dc(), 2, 0, -3, 1, SRCCOPY);
     EXPECT_EQ(mirroredDest.Dump(0, 0, 3, 1), "000004 000002 000001");
     EXPECT_EQ(mirroredSource.Dump(0, 0, 3, 1), "000004 000002 000001");
+}
+
+// Merging reads only the source pixels that exist: a source rectangle reaching past the bitmap
+// (here 12 pixels from x -2 over a 4-pixel row) leaves the destination pixels whose group lies
+// outside it untouched, mirrored or not.
+TEST(GdiStretchBlt, MergingReadsOnlyTheSourcePixelsInsideTheBitmap)
+{
+    Canvas source(4, 1);
+    for (int i = 0; i < 4; ++i) {
+        source.Pixels()[i] = 1u << i;
+    }
+    struct Case {
+        int sx, sw;
+        const char* merged;
+    };
+    for (const Case c : {Case{-2, 12, "[01][23][]"}, Case{9, -12, "[][23][01]"}}) {
+        Canvas dest(3, 1, 0);
+        SetStretchBltMode(dest.Dc(), WHITEONBLACK);
+        StretchBlt(dest.Dc(), 0, 0, 3, 1, source.Dc(), c.sx, 0, c.sw, 1, SRCCOPY);
+        std::string out;
+        for (int j = 0; j < 3; ++j) {
+            out += '[';
+            for (int i = 0; i < 4; ++i) {
+                out += (dest.Px(j, 0) >> i & 1) ? std::string(1, static_cast<char>('0' + i)) : "";
+            }
+            out += ']';
+        }
+        EXPECT_EQ(out, c.merged) << c.sx << ", " << c.sw;
+    }
+}
+
+// A source whose pixels all differ, so that a destination pixel shows which ones made it.
+void FillDistinct(Canvas& source, std::uint32_t pixels)
+{
+    for (std::uint32_t i = 0; i < pixels; ++i) {
+        source.Pixels()[i] = (i * 0x9E3779B1u) >> 8;
+    }
+}
+
+// Drawing a stretch where only part of it can land (the rest is off the destination, or outside
+// the DC's clip) picks, for that part, exactly the source pixels the whole stretch picks there.
+TEST(GdiStretchBlt, AClippedStretchDrawsExactlyTheVisibleWindowOfTheWholeOne)
+{
+    Canvas source(7, 5);
+    FillDistinct(source, 7 * 5);
+    struct Case {
+        int sw, sh, dw, dh;  // negative extents mirror
+    };
+    constexpr std::uint32_t kUntouched = 0x5A5A5A;
+    for (const Case c : {Case{7, 5, 3, 2}, Case{7, 5, 20, 13}, Case{7, 5, -3, 2}, Case{-7, 5, 20, -13},
+                         Case{7, -5, -20, 13}, Case{-7, -5, 4, 11}, Case{7, 5, 6, 4}}) {
+        const int w = std::abs(c.dw), h = std::abs(c.dh);
+        // A negative extent counts back from its origin: these origins put the whole at (0, 0).
+        const int x0 = c.dw < 0 ? w - 1 : 0, y0 = c.dh < 0 ? h - 1 : 0;
+        const int sx = c.sw < 0 ? 6 : 0, sy = c.sh < 0 ? 4 : 0;
+        for (const int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR}) {
+            const std::string what = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " -> " +
+                                     std::to_string(c.dw) + "x" + std::to_string(c.dh) + " mode " +
+                                     std::to_string(mode);
+            Canvas whole(w, h, kUntouched);
+            SetStretchBltMode(whole.Dc(), mode);
+            StretchBlt(whole.Dc(), x0, y0, c.dw, c.dh, source.Dc(), sx, sy, c.sw, c.sh, SRCCOPY);
+            const int ww = std::min(3, w), wh = std::min(2, h);
+            for (const POINT at : {POINT{0, 0}, POINT{(w - ww) / 2, (h - wh) / 2}, POINT{w - ww, h - wh}}) {
+                // Off the destination: the window is the whole destination, the stretch moved.
+                Canvas window(ww, wh, kUntouched);
+                SetStretchBltMode(window.Dc(), mode);
+                StretchBlt(window.Dc(), x0 - at.x, y0 - at.y, c.dw, c.dh, source.Dc(), sx, sy, c.sw, c.sh, SRCCOPY);
+                EXPECT_EQ(window.Dump(0, 0, ww, wh), whole.Dump(at.x, at.y, ww, wh)) << what << " at " << at.x;
+
+                // Outside the clip: the stretch in place, the DC cut to the window.
+                auto surface = std::make_shared<vx::Surface>(w, h);
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        surface->Put(x, y, kUntouched);
+                    }
+                }
+                HDC clipped = vx::CreateSurfaceDC(surface, {0, 0}, {at.x, at.y, at.x + ww, at.y + wh});
+                SetStretchBltMode(clipped, mode);
+                StretchBlt(clipped, x0, y0, c.dw, c.dh, source.Dc(), sx, sy, c.sw, c.sh, SRCCOPY);
+                DeleteDC(clipped);
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const bool inside = x >= at.x && x < at.x + ww && y >= at.y && y < at.y + wh;
+                        EXPECT_EQ(surface->At(x, y), inside ? whole.Px(x, y) : kUntouched)
+                            << what << " clip at " << at.x << ", " << at.y << " pixel " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Extents of nearly 2^31 pixels: only the few the destination shows are worked out. The middle
+// of a 3 x 3 source enlarged that far covers the 4 x 4 canvas placed at the stretch's middle.
+TEST(GdiStretchBlt, AStretchOfHugeExtentsDrawsTheSourcePixelsOfItsVisiblePart)
+{
+    Canvas source(3, 3);
+    FillDistinct(source, 3 * 3);
+    constexpr int kHuge = 0x7FFFFFFF;
+    Canvas grown(4, 4);
+    StretchBlt(grown.Dc(), -(1 << 30), -(1 << 30), kHuge, kHuge, source.Dc(), 0, 0, 3, 3, SRCCOPY);
+    EXPECT_EQ(grown.PointsOf(source.Px(1, 1), {0, 0, 4, 4}).size(), 16u);
+
+    // A source rectangle of 2^31 - 1 pixels, nearly all past a 3-pixel-wide bitmap: destination
+    // pixel 0 merges the whole bitmap's first row (then nothing else exists to merge).
+    Canvas shrunk(4, 1, 0);
+    SetStretchBltMode(shrunk.Dc(), WHITEONBLACK);
+    StretchBlt(shrunk.Dc(), 0, 0, 4, 1, source.Dc(), 0, 0, kHuge, 1, SRCCOPY);
+    EXPECT_EQ(shrunk.Px(0, 0), source.Px(0, 0) | source.Px(1, 0) | source.Px(2, 0));
+    EXPECT_EQ(shrunk.Dump(1, 0, 3, 1), "000000 000000 000000");
+
+    // A pattern blit over the same extents fills just the canvas.
+    Canvas filled(4, 4);
+    PatBlt(filled.Dc(), -(1 << 30), -(1 << 30), kHuge, kHuge, BLACKNESS);
+    EXPECT_EQ(filled.PointsOf(0, {0, 0, 4, 4}).size(), 16u);
 }
 
 TEST(GdiBitBlt, RasterOperationsCombineSourceAndDestination)

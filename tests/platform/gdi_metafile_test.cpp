@@ -1,4 +1,5 @@
 #include "gdi_canvas.h"
+#include "image_fixtures.h"
 
 #include "gdi/blit.h"
 #include "gdi/dib.h"
@@ -100,6 +101,35 @@ TEST(GdiMetafiles, PlayingScalesThroughTheTargetsWindowAndViewport)
         }
     }
     DeleteMetaFile(mf);
+}
+
+// A fuzzer's find: a StretchDIB record asks for a 16388 x 16387 source rectangle of its 4 x 3
+// bitmap, shrunk to 8 x 6 in the default BLACKONWHITE mode. Counted from the bitmap's bottom,
+// the rectangle reaches far above it and to its right, so the bitmap lies in the group of the
+// destination's first column and last row: that pixel merges the bitmap's 12 pixels (one of
+// them black), and the pixels whose groups hold none stay as they were. The record's raster
+// operation (0x20, destination and not source) leaves even that pixel as it was; with SRCCOPY
+// in its place the merged black shows.
+TEST(GdiMetafiles, AStretchDibFarPastItsBitmapMergesOnlyThePixelsTheBitmapHas)
+{
+    const auto found = vx::test::ReadSeedFile("wmf_reader", "stretchdib_source_rect_far_past_its_bitmap.wmf");
+    ASSERT_EQ(found.size(), 140u);
+    auto copying = found;
+    const std::size_t rop = 18 + 6;  // after the header, the record's size and function
+    for (int i = 0; i < 4; ++i) {
+        copying.at(rop + i) = static_cast<BYTE>(SRCCOPY >> (8 * i));
+    }
+    constexpr std::uint32_t kBackground = 0x112233;
+    for (const auto& [bytes, merged] : {std::pair{found, kBackground}, std::pair{copying, 0u}}) {
+        HMETAFILE mf = SetMetaFileBitsEx(static_cast<UINT>(bytes.size()), bytes.data());
+        ASSERT_NE(mf, nullptr);
+        Canvas canvas(32, 32, RGB(0x11, 0x22, 0x33));
+        EXPECT_TRUE(PlayMetaFile(canvas.Dc(), mf));
+        EXPECT_EQ(canvas.Px(0, 5), merged);
+        canvas.Pixels()[5 * 32] = kBackground;
+        EXPECT_EQ(canvas.PointsOf(kBackground, {0, 0, 32, 32}).size(), 32u * 32u);
+        DeleteMetaFile(mf);
+    }
 }
 
 TEST(GdiMetafiles, BrushesStateAndPatternBlitsRoundTripThroughRecording)
