@@ -52,7 +52,9 @@ DecodeResult<std::size_t> DecodeRle(std::span<const BYTE> stream, WORD bitCount,
         if (!in.ok()) return ImageError::Truncated;
         if (count > 0) {
             // Encoded run: one index, or for 4 bits two that alternate.
-            out.Run(count, [&](std::int64_t i) { return nibbles ? ((i % 2 == 0) ? value >> 4 : value & 0x0F) : value; });
+            out.Run(count, [&](std::int64_t i) {
+                return nibbles ? ((i % 2 == 0) ? value >> 4 : value & 0x0F) : value;
+            });
             continue;
         }
         switch (value) {
