@@ -1,10 +1,12 @@
 #include "gdi/text/font_choice.h"
 
 #include "gdi/text/freetype_face.h"
+#include "gdi/text/text_limits.h"
 
 #include FT_WINFONTS_H
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vx {
@@ -16,6 +18,13 @@ struct Strike {
     LONG scale = 1;
 };
 
+// How many times a strike of `cell` pixels is magnified to reach `multiple` times its size: no
+// more than keeps the cell within the size limit.
+LONG Magnification(std::int64_t multiple, LONG cell)
+{
+    return static_cast<LONG>(std::clamp<std::int64_t>(multiple, 1, std::max<LONG>(1, kMaxFontPixels / cell)));
+}
+
 // Which strike of a raster face answers lfHeight, and by how much it is magnified: as the classic
 // system does, the largest strike not above the asked size (a negative height names the character
 // height, the cell less internal leading; a positive one the cell), the smallest one below them
@@ -26,7 +35,7 @@ std::optional<Strike> ChooseStrike(const std::string& path, LONG lfHeight)
     if (!first) {
         return std::nullopt;
     }
-    const LONG wanted = lfHeight < 0 ? -lfHeight : lfHeight;
+    const std::int64_t wanted = lfHeight < 0 ? -std::int64_t{lfHeight} : lfHeight;
     const long count = first->get()->num_faces;
     std::optional<Strike> best;
     LONG bestSize = 0;
@@ -51,7 +60,7 @@ std::optional<Strike> ChooseStrike(const std::string& path, LONG lfHeight)
         }
         if (size <= wanted && size > bestSize) {
             bestSize = size;
-            best = Strike{index, std::max<LONG>(1, wanted / size)};
+            best = Strike{index, Magnification(wanted / size, header.pixel_height)};
         }
     }
     if (!best && smallestSize > 0) {

@@ -10,7 +10,7 @@
 
 namespace vx {
 
-// Never null: an unknown face falls back to a sans face; "MS Sans Serif" is
+// Never null, whatever the size: an unknown face falls back to a sans face; "MS Sans Serif" is
 // Wine's raster sserife.fon, its strikes magnified for larger sizes.
 [[nodiscard]] FontRef RealizeFont(const LOGFONTA& logfont);
 
