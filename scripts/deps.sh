@@ -3,10 +3,12 @@
 # installs what is missing when run as root, otherwise prints the apt-get line and fails.
 set -euo pipefail
 
+# fonts-wine, fonts-liberation and fonts-dejavu-core hold the files the platform's font
+# substitutes name (MS Sans Serif; Arial, Times New Roman, Courier New; System).
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   googletest libgtest-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev fontconfig fonts-wine fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev fontconfig fonts-wine fonts-liberation fonts-dejavu-core
   libpng-dev libsqlite3-dev sqlite3 libsdl2-dev
   xvfb xauth xdotool libwmf-bin fonts-urw-base35
 )

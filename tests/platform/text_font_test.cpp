@@ -1,5 +1,5 @@
-// Realising logical fonts: the raster MS Sans Serif at its own sizes, the outline face at others,
-// fontconfig for every other face, synthetic styles and the cache.
+// Realising logical fonts: the raster MS Sans Serif at its own sizes and magnified, the outline
+// faces, fontconfig for every face outside the substitutes, synthetic styles and the cache.
 #include "gdi/text/font_realizer.h"
 
 #include <gtest/gtest.h>
@@ -123,8 +123,8 @@ TEST(TextFont, UnknownFaceFallsBackToAnInstalledSansFace)
     EXPECT_GT(Extent(*font, "Add New"), 0);
 }
 
-// Where fontconfig maps Arial to the metric-compatible Liberation Sans (as the reference system
-// did), the sizing rules must give the reference's metrics and advances.
+// Arial is the metric-compatible Liberation Sans, as the reference system had it: the sizing rules
+// must give the reference's metrics and advances.
 TEST(TextFont, OutlineSizingMatchesTheReferenceForLiberationSans)
 {
     struct Case {
@@ -145,9 +145,7 @@ TEST(TextFont, OutlineSizingMatchesTheReferenceForLiberationSans)
     };
     for (const Case& c : cases) {
         const vx::FontRef font = vx::RealizeFont(Logfont("Arial", c.lfHeight));
-        if (font->FaceName() != "Liberation Sans") {
-            GTEST_SKIP() << "Arial resolves to " << font->FaceName();
-        }
+        ASSERT_EQ(font->FaceName(), "Liberation Sans");
         const TEXTMETRICA& tm = font->Metrics();
         EXPECT_EQ((std::array{tm.tmHeight, tm.tmAscent, tm.tmDescent, tm.tmInternalLeading, tm.tmExternalLeading,
                               tm.tmAveCharWidth, tm.tmMaxCharWidth}),

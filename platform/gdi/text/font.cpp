@@ -1,5 +1,6 @@
 #include "gdi/text/font.h"
 
+#include "gdi/text/clamped_long.h"
 #include "gdi/text/layout_cache.h"
 
 #include <utility>
@@ -85,11 +86,11 @@ SIZE MeasureLine(const Font& font, std::string_view text)
     if (text.empty()) {
         return {0, 0};  // the classic routine reports no height for no text
     }
-    LONG cx = 0;
+    std::int64_t cx = 0;
     for (unsigned char ch : text) {
         cx += font.Advance(ch);
     }
-    return {cx, font.Metrics().tmHeight};
+    return {ClampedLong(cx), font.Metrics().tmHeight};
 }
 
 }  // namespace vx

@@ -1,5 +1,4 @@
-// Finding the font file for a face name: Wine's MS Sans Serif files by path, everything else
-// through fontconfig.
+// Finding the font file for a face name outside the platform's substitutes: fontconfig's answer.
 #pragma once
 
 #include <optional>
@@ -16,9 +15,6 @@ struct FontFile {
     bool isItalic = false;
 };
 
-inline constexpr std::string_view kMsSansSerif = "MS Sans Serif";
-inline constexpr std::string_view kWineFontDir = "/usr/share/wine/fonts/";
-inline constexpr std::string_view kMsSansSerifRaster = "sserife.fon";
 inline constexpr std::string_view kFallbackFamily = "DejaVu Sans";
 
 // fontconfig's best scalable match for the family in the given style; nothing when fontconfig

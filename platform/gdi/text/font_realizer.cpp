@@ -1,16 +1,14 @@
 #include "gdi/text/font_realizer.h"
 
-#include "gdi/text/font_files.h"
+#include "gdi/text/font_choice.h"
 #include "gdi/text/freetype_font.h"
 
-#include FT_WINFONTS_H
-
-#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -65,77 +63,16 @@ std::string FaceNameOf(const LOGFONTA& lf)
     return std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
 }
 
-// Which strike of a raster face answers lfHeight, and by how much it is magnified: as the classic
-// system does, the largest strike not above the asked size (a negative height names the character
-// height, the cell less internal leading; a positive one the cell), the smallest one below them
-// all, magnified by the whole multiple of it that the asked size reaches.
-struct Strike {
-    long faceIndex = 0;
-    LONG scale = 1;
-};
-
-std::optional<Strike> ChooseStrike(const std::string& path, LONG lfHeight)
+// A table face whose package is missing is named once, on standard error: the font falls back to
+// fontconfig's answer, and the user learns what to install to see the face as designed.
+void ReportMissingFont(const std::string& message)
 {
-    auto first = FreeTypeFace::Open(path, 0);
-    if (!first) {
-        return std::nullopt;
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (reported.insert(message).second) {
+        std::fprintf(stderr, "%s\n", message.c_str());
     }
-    const LONG wanted = lfHeight < 0 ? -lfHeight : lfHeight;
-    const long count = first->get()->num_faces;
-    std::optional<Strike> best;
-    LONG bestSize = 0;
-    LONG smallestSize = 0;
-    Strike smallest;
-    for (long index = 0; index < count; ++index) {
-        auto face = index == 0 ? std::move(first) : FreeTypeFace::Open(path, index);
-        FT_WinFNT_HeaderRec header{};
-        if (!face || FT_Get_WinFNT_Header(face->get(), &header) != 0) {
-            continue;
-        }
-        const LONG size = lfHeight < 0 ? header.pixel_height - header.internal_leading : header.pixel_height;
-        if (size <= 0) {
-            continue;
-        }
-        if (lfHeight == 0) {
-            return Strike{index, 1};
-        }
-        if (smallestSize == 0 || size < smallestSize) {
-            smallestSize = size;
-            smallest = {index, 1};
-        }
-        if (size <= wanted && size > bestSize) {
-            bestSize = size;
-            best = Strike{index, std::max<LONG>(1, wanted / size)};
-        }
-    }
-    if (!best && smallestSize > 0) {
-        best = smallest;
-    }
-    return best;
-}
-
-struct Choice {
-    FontFile file;
-    bool raster = false;
-    LONG scale = 1;
-};
-
-std::optional<Choice> ChooseFile(const LOGFONTA& lf, bool bold, bool italic)
-{
-    const std::string face = FaceNameOf(lf);
-    if (SameFaceName(face, kMsSansSerif)) {
-        const std::string raster = std::string(kWineFontDir) + std::string(kMsSansSerifRaster);
-        if (auto strike = ChooseStrike(raster, lf.lfHeight)) {
-            return Choice{{raster, strike->faceIndex, std::string(kMsSansSerif), false, false}, true, strike->scale};
-        }
-    }
-    if (auto file = MatchFontFile(face, bold, italic)) {
-        return Choice{*file};
-    }
-    if (auto file = MatchFontFile(kFallbackFamily, bold, italic)) {
-        return Choice{*file};
-    }
-    return std::nullopt;
 }
 
 // Last resort when no font file opens at all: measures like an 8-point sans face, draws nothing
@@ -181,13 +118,16 @@ namespace {
 
 FontRef RealizeUncached(const LOGFONTA& lf)
 {
-    const bool bold = lf.lfWeight >= FW_SEMIBOLD;
-    const bool italic = lf.lfItalic != 0;
-    const std::optional<Choice> chosen = ChooseFile(lf, bold, italic);
-    if (!chosen) {
+    const FontChoiceResult chosen = ChooseFontFile(lf, FontSubstitutes());
+    if (!chosen.missing.empty()) {
+        ReportMissingFont(chosen.missing);
+    }
+    if (!chosen.choice) {
         return EmptyFont(lf);
     }
-    const Choice& choice = *chosen;
+    const FontChoice& choice = *chosen.choice;
+    const bool bold = lf.lfWeight >= FW_SEMIBOLD;
+    const bool italic = lf.lfItalic != 0;
 
     FontStyle style;
     style.weight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;

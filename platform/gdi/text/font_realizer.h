@@ -1,5 +1,6 @@
-// Realising a logical font: face name to font file (fontconfig), size and style to a FreeType
-// face, shared through a process-wide cache keyed by (file, pixel size, style).
+// Realising a logical font: face name to font file (the platform's substitutes, else fontconfig),
+// size and style to a FreeType face, shared through a process-wide cache keyed by (file, pixel
+// size, style).
 #pragma once
 
 #include "gdi/logfont.h"
@@ -9,8 +10,8 @@
 
 namespace vx {
 
-// Never null: an unknown face falls back to a sans face. "MS Sans Serif" resolves to Wine's
-// raster sserife.fon at its native sizes and to ms_sans_serif.ttf at every other size.
+// Never null, whatever the size: an unknown face falls back to a sans face; "MS Sans Serif" is
+// Wine's raster sserife.fon, its strikes magnified for larger sizes.
 [[nodiscard]] FontRef RealizeFont(const LOGFONTA& logfont);
 
 // Number of distinct fonts realised so far and held by the cache.

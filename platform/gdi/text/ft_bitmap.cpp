@@ -1,6 +1,12 @@
 #include "gdi/text/ft_bitmap.h"
 
+#include "gdi/text/text_limits.h"
+
+#include FT_OUTLINE_H
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace vx {
 
@@ -15,7 +21,26 @@ BYTE CoverageAt(const FT_Bitmap& bitmap, unsigned x, unsigned y)
     return row[x];
 }
 
+// Bytes of a width x height mask; nothing when the mask would pass the glyph limit, and the glyph
+// is then left without ink.
+std::optional<std::size_t> MaskBytes(std::int64_t width, std::int64_t height)
+{
+    if (width < 0 || height < 0 || (height > 0 && width > kMaxGlyphPixels / height)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(width * height);
+}
+
 }  // namespace
+
+bool OutlineFitsMask(const FT_Outline& outline)
+{
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&outline, &box);
+    const std::int64_t width = ((box.xMax + 63) >> 6) - (box.xMin >> 6);
+    const std::int64_t height = ((box.yMax + 63) >> 6) - (box.yMin >> 6);
+    return MaskBytes(width, height).has_value();
+}
 
 Glyph GlyphFromBitmap(const FT_Bitmap& bitmap, LONG left, LONG top)
 {
@@ -25,9 +50,13 @@ Glyph GlyphFromBitmap(const FT_Bitmap& bitmap, LONG left, LONG top)
     if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.buffer == nullptr) {
         return glyph;
     }
+    const auto bytes = MaskBytes(bitmap.width, bitmap.rows);
+    if (!bytes) {
+        return glyph;
+    }
     glyph.width = static_cast<LONG>(bitmap.width);
     glyph.height = static_cast<LONG>(bitmap.rows);
-    glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+    glyph.coverage.resize(*bytes);
     for (LONG y = 0; y < glyph.height; ++y) {
         for (LONG x = 0; x < glyph.width; ++x) {
             glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] =
@@ -42,9 +71,13 @@ Glyph OverstruckGlyph(const Glyph& glyph)
     if (glyph.width == 0) {
         return glyph;
     }
+    const auto bytes = MaskBytes(std::int64_t{glyph.width} + 1, glyph.height);
+    if (!bytes) {
+        return {};
+    }
     Glyph out = glyph;
     out.width = glyph.width + 1;
-    out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    out.coverage.assign(*bytes, 0);
     for (LONG y = 0; y < glyph.height; ++y) {
         const BYTE* in = glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width;
         BYTE* row = out.coverage.data() + static_cast<std::size_t>(y) * out.width;
@@ -70,12 +103,16 @@ Glyph ScaledGlyph(const Glyph& glyph, LONG factor)
     if (factor <= 1) {
         return glyph;
     }
+    const auto bytes = MaskBytes(std::int64_t{glyph.width} * factor, std::int64_t{glyph.height} * factor);
+    if (!bytes) {
+        return {};
+    }
     Glyph out;
     out.left = glyph.left * factor;
     out.top = glyph.top * factor;
     out.width = glyph.width * factor;
     out.height = glyph.height * factor;
-    out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
+    out.coverage.resize(*bytes);
     for (LONG y = 0; y < out.height; ++y) {
         for (LONG x = 0; x < out.width; ++x) {
             out.coverage[static_cast<std::size_t>(y) * out.width + x] =
@@ -91,9 +128,13 @@ Glyph ShearedGlyph(const Glyph& glyph, LONG ascent)
         return glyph;
     }
     const LONG extra = ShearOf(glyph.top, ascent);
+    const auto bytes = MaskBytes(std::int64_t{glyph.width} + extra, glyph.height);
+    if (!bytes) {
+        return {};
+    }
     Glyph out = glyph;
     out.width = glyph.width + extra;
-    out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    out.coverage.assign(*bytes, 0);
     for (LONG y = 0; y < glyph.height; ++y) {
         const LONG shift = ShearOf(glyph.top + y, ascent);
         for (LONG x = 0; x < glyph.width; ++x) {

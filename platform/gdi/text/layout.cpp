@@ -1,6 +1,9 @@
 #include "gdi/text/layout.h"
 
+#include "gdi/text/clamped_long.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace vx {
@@ -73,14 +76,14 @@ class LineBuilder {
 public:
     LineBuilder(const Font& font, UINT flags, int tabChars)
         : font_(font), expandTabs_((flags & DT_EXPANDTABS) != 0),
-          tabWidth_(static_cast<LONG>(tabChars) * font.Metrics().tmAveCharWidth)
+          tabWidth_(std::int64_t{tabChars} * font.Metrics().tmAveCharWidth)
     {
     }
 
     [[nodiscard]] bool IsExpandedTab(unsigned char ch) const { return expandTabs_ && ch == '\t' && tabWidth_ > 0; }
 
     // Advance of chars[i] when the line so far is `x` wide.
-    [[nodiscard]] LONG AdvanceAt(const std::vector<VisibleChar>& chars, std::size_t i, LONG x) const
+    [[nodiscard]] std::int64_t AdvanceAt(const std::vector<VisibleChar>& chars, std::size_t i, std::int64_t x) const
     {
         const unsigned char ch = chars[i].ch;
         if (IsExpandedTab(ch)) {
@@ -89,9 +92,9 @@ public:
         return font_.Advance(ch);
     }
 
-    [[nodiscard]] LONG Extent(const std::vector<VisibleChar>& chars, std::size_t from, std::size_t to) const
+    [[nodiscard]] std::int64_t Extent(const std::vector<VisibleChar>& chars, std::size_t from, std::size_t to) const
     {
-        LONG x = 0;
+        std::int64_t x = 0;
         for (std::size_t i = from; i < to; ++i) {
             x += AdvanceAt(chars, i, x);
         }
@@ -99,12 +102,12 @@ public:
     }
 
     // How many characters from `from` fit in `width`.
-    [[nodiscard]] std::size_t Fit(const std::vector<VisibleChar>& chars, std::size_t from, LONG width) const
+    [[nodiscard]] std::size_t Fit(const std::vector<VisibleChar>& chars, std::size_t from, std::int64_t width) const
     {
-        LONG x = 0;
+        std::int64_t x = 0;
         std::size_t i = from;
         while (i < chars.size()) {
-            const LONG next = x + AdvanceAt(chars, i, x);
+            const std::int64_t next = x + AdvanceAt(chars, i, x);
             if (next > width) {
                 break;
             }
@@ -117,7 +120,7 @@ public:
 private:
     const Font& font_;
     bool expandTabs_;
-    LONG tabWidth_;
+    std::int64_t tabWidth_;
 };
 
 // A wrapped line as a range of a hard line: [begin, drawEnd) is drawn, [begin, widthEnd) counts
@@ -128,7 +131,8 @@ struct Span {
     std::size_t widthEnd;
 };
 
-std::vector<Span> Wrap(const LineBuilder& builder, const std::vector<VisibleChar>& chars, LONG width, bool keepBreakBlank)
+std::vector<Span> Wrap(const LineBuilder& builder, const std::vector<VisibleChar>& chars, std::int64_t width,
+                       bool keepBreakBlank)
 {
     std::vector<Span> spans;
     std::size_t start = 0;
@@ -169,18 +173,19 @@ TextLayout LayoutText(const Font& font, std::string_view text, const RECT& rect,
     const bool singleLine = (flags & DT_SINGLELINE) != 0;
     const bool wordBreak = !singleLine && (flags & DT_WORDBREAK) != 0;
     const bool leftAligned = (flags & (DT_CENTER | DT_RIGHT)) == 0;
-    const LONG lineHeight = tm.tmHeight + ((flags & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-    const LONG width = rect.right - rect.left;
+    const std::int64_t lineHeight =
+        std::int64_t{tm.tmHeight} + ((flags & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+    const std::int64_t width = std::int64_t{rect.right} - rect.left;
     const LineBuilder builder(font, flags, tabChars);
 
     TextLayout layout;
     layout.bounds = {rect.left, rect.top, rect.left, rect.top};
     if (text.empty() && !singleLine) {
-        layout.height = lineHeight;  // the classic routine reports a line for no text, in an empty box
+        layout.height = ClampedLong(lineHeight);  // the classic routine reports a line for no text, in an empty box
         return layout;
     }
 
-    LONG widest = 0;
+    std::int64_t widest = 0;
     std::vector<std::size_t> underlineLines;  // the line of each prefix underline
     for (std::string_view hard : SplitHardLines(text, singleLine)) {
         const HardLine line = StripPrefixes(hard, (flags & DT_NOPREFIX) != 0);
@@ -188,32 +193,34 @@ TextLayout LayoutText(const Font& font, std::string_view text, const RECT& rect,
                                                   : std::vector<Span>{{0, line.chars.size(), line.chars.size()}};
         for (const Span& span : spans) {
             LayoutLine out;
-            out.width = builder.Extent(line.chars, span.begin, span.widthEnd);
-            const LONG drawnWidth = builder.Extent(line.chars, span.begin, span.drawEnd);
+            const std::int64_t lineWidth = builder.Extent(line.chars, span.begin, span.widthEnd);
+            const std::int64_t drawnWidth = builder.Extent(line.chars, span.begin, span.drawEnd);
+            std::int64_t lineX = rect.left;
             if (flags & DT_CENTER) {
-                out.x = rect.left + (width - drawnWidth) / 2;
+                lineX += (width - drawnWidth) / 2;
             } else if (flags & DT_RIGHT) {
-                out.x = rect.right - drawnWidth;
-            } else {
-                out.x = rect.left;
+                lineX = rect.right - drawnWidth;
             }
-            out.y = rect.top + static_cast<LONG>(layout.lines.size()) * lineHeight;
+            out.width = ClampedLong(lineWidth);
+            out.x = ClampedLong(lineX);
+            out.y = ClampedLong(rect.top + static_cast<std::int64_t>(layout.lines.size()) * lineHeight);
             out.chars.reserve(span.drawEnd - span.begin);
-            LONG x = 0;
+            std::int64_t x = 0;
             for (std::size_t i = span.begin; i < span.drawEnd; ++i) {
-                const LONG advance = builder.AdvanceAt(line.chars, i, x);
+                const std::int64_t advance = builder.AdvanceAt(line.chars, i, x);
                 if (line.prefixed == i) {
-                    const LONG left = out.x + x;
-                    layout.underlines.push_back({left, std::max(left, left + font.Advance(line.chars[i].ch) - 1), 0});
+                    const LONG left = ClampedLong(lineX + x);
+                    const LONG right = ClampedLong(std::int64_t{left} + font.Advance(line.chars[i].ch) - 1);
+                    layout.underlines.push_back({left, std::max(left, right), 0});
                     underlineLines.push_back(layout.lines.size());
                 }
                 // An expanded tab is only a gap: nothing is drawn or filled for it.
                 if (!builder.IsExpandedTab(line.chars[i].ch)) {
-                    out.chars.push_back({line.chars[i].ch, out.x + x});
+                    out.chars.push_back({line.chars[i].ch, ClampedLong(lineX + x)});
                 }
                 x += advance;
             }
-            widest = std::max(widest, out.width);
+            widest = std::max(widest, lineWidth);
             layout.lines.push_back(std::move(out));
         }
     }
@@ -221,18 +228,18 @@ TextLayout LayoutText(const Font& font, std::string_view text, const RECT& rect,
     if (singleLine && !layout.lines.empty()) {
         LayoutLine& only = layout.lines.front();
         if (flags & DT_VCENTER) {
-            only.y = rect.top + (rect.bottom - rect.top) / 2 - lineHeight / 2;
+            only.y = ClampedLong(rect.top + (std::int64_t{rect.bottom} - rect.top) / 2 - lineHeight / 2);
         } else if (flags & DT_BOTTOM) {
-            only.y = rect.bottom - lineHeight;
+            only.y = ClampedLong(rect.bottom - lineHeight);
         }
     }
     // The prefix underline sits on the second row below the baseline of its line.
     for (std::size_t i = 0; i < layout.underlines.size(); ++i) {
-        layout.underlines[i].y = layout.lines[underlineLines[i]].y + tm.tmAscent + 1;
+        layout.underlines[i].y = ClampedLong(std::int64_t{layout.lines[underlineLines[i]].y} + tm.tmAscent + 1);
     }
-    const LONG bottom = layout.lines.empty() ? rect.top : layout.lines.back().y + lineHeight;
-    layout.bounds = {rect.left, rect.top, rect.left + widest, bottom};
-    layout.height = bottom - rect.top;
+    const std::int64_t bottom = layout.lines.empty() ? rect.top : layout.lines.back().y + lineHeight;
+    layout.bounds = {rect.left, rect.top, ClampedLong(rect.left + widest), ClampedLong(bottom)};
+    layout.height = ClampedLong(bottom - rect.top);
     return layout;
 }
 

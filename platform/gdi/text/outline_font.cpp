@@ -3,6 +3,7 @@
 #include "gdi/text/cp1252.h"
 #include "gdi/text/freetype_font.h"
 #include "gdi/text/ft_bitmap.h"
+#include "gdi/text/text_limits.h"
 #include "gdi/logfont.h"
 #include "gdi/textmetric.h"
 
@@ -80,6 +81,9 @@ public:
         if (!Load(face, ch, style_)) {
             return {};
         }
+        if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && !OutlineFitsMask(face->glyph->outline)) {
+            return {};
+        }
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
             return {};
         }
@@ -121,8 +125,9 @@ FontRef MakeOutlineFont(std::unique_ptr<FreeTypeFace> face, LONG lfHeight, const
     const DesignMetrics dm = ReadDesignMetrics(ft);
     const double cellUnits = dm.winAscent + dm.winDescent;
     // Height 0 asks for the face's default size: 8 points at 96 dpi.
-    const LONG charHeight = lfHeight == 0 ? 11 : lfHeight;
-    const double ppem = charHeight < 0 ? -charHeight : Round(charHeight * dm.unitsPerEm / cellUnits);
+    const double charHeight = lfHeight == 0 ? 11.0 : lfHeight;
+    const double asked = charHeight < 0 ? -charHeight : std::round(charHeight * dm.unitsPerEm / cellUnits);
+    const double ppem = std::min<double>(asked, kMaxFontPixels);
     const double scale = ppem / dm.unitsPerEm;
     FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(std::max(1.0, ppem)));
 

@@ -1,6 +1,7 @@
 #include "gdi/text/render.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vx {
 
@@ -27,33 +28,38 @@ public:
     {
     }
 
-    void Fill(LONG left, LONG top, LONG right, LONG bottom, std::uint32_t pixel) const
+    // Positions come in 64 bits (a cell plus an offset may pass the LONG range) and are clipped
+    // to the drawable area.
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel) const
     {
-        left = std::max(left, area_.left);
-        top = std::max(top, area_.top);
-        right = std::min(right, area_.right);
-        bottom = std::min(bottom, area_.bottom);
-        for (LONG y = top; y < bottom; ++y) {
+        left = std::max<std::int64_t>(left, area_.left);
+        top = std::max<std::int64_t>(top, area_.top);
+        right = std::min<std::int64_t>(right, area_.right);
+        bottom = std::min<std::int64_t>(bottom, area_.bottom);
+        for (std::int64_t y = top; y < bottom; ++y) {
             std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.stride;
-            for (LONG x = left; x < right; ++x) {
+            for (std::int64_t x = left; x < right; ++x) {
                 row[x] = (row[x] & 0xFF000000u) | pixel;
             }
         }
     }
 
-    void Fill(LONG left, LONG top, LONG right, LONG bottom) const { Fill(left, top, right, bottom, pixel_); }
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const
+    {
+        Fill(left, top, right, bottom, pixel_);
+    }
 
-    void Blend(std::span<const InkRun> runs, LONG cellX, LONG cellY) const
+    void Blend(std::span<const InkRun> runs, std::int64_t cellX, std::int64_t cellY) const
     {
         for (const InkRun& run : runs) {
-            const LONG y = cellY + run.y;
+            const std::int64_t y = cellY + run.y;
             if (y < area_.top || y >= area_.bottom) {
                 continue;
             }
-            const LONG left = std::max(cellX + run.left, area_.left);
-            const LONG right = std::min(cellX + run.right, area_.right);
+            const std::int64_t left = std::max<std::int64_t>(cellX + run.left, area_.left);
+            const std::int64_t right = std::min<std::int64_t>(cellX + run.right, area_.right);
             std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.stride;
-            for (LONG x = left; x < right; ++x) {
+            for (std::int64_t x = left; x < right; ++x) {
                 row[x] = run.coverage == 255 ? (row[x] & 0xFF000000u) | pixel_ : Mix(row[x], run.coverage);
             }
         }
@@ -84,12 +90,13 @@ void DrawLine(const Painter& painter, const Font& font, const LayoutLine& line, 
         return;
     }
     const TEXTMETRICA& tm = font.Metrics();
-    const LONG right = line.chars.back().x + font.Advance(line.chars.back().ch);
+    const std::int64_t top = line.y;
+    const std::int64_t right = std::int64_t{line.chars.back().x} + font.Advance(line.chars.back().ch);
     if (paint.background) {
         // Each character cell, so that expanded tab gaps stay unpainted as in the classic routine.
         const std::uint32_t back = PixelOf(*paint.background);
         for (const PlacedChar& c : line.chars) {
-            painter.Fill(c.x, line.y, c.x + font.Advance(c.ch), line.y + tm.tmHeight, back);
+            painter.Fill(c.x, top, std::int64_t{c.x} + font.Advance(c.ch), top + tm.tmHeight, back);
         }
     }
     for (const PlacedChar& c : line.chars) {
@@ -98,10 +105,10 @@ void DrawLine(const Painter& painter, const Font& font, const LayoutLine& line, 
     const FontDecorations& deco = font.Decorations();
     const LONG left = line.chars.front().x;
     if (tm.tmUnderlined) {
-        painter.Fill(left, line.y + deco.underlineTop, right, line.y + deco.underlineTop + deco.underlineThickness);
+        painter.Fill(left, top + deco.underlineTop, right, top + deco.underlineTop + deco.underlineThickness);
     }
     if (tm.tmStruckOut) {
-        painter.Fill(left, line.y + deco.strikeoutTop, right, line.y + deco.strikeoutTop + deco.strikeoutThickness);
+        painter.Fill(left, top + deco.strikeoutTop, right, top + deco.strikeoutTop + deco.strikeoutThickness);
     }
 }
 
@@ -117,7 +124,7 @@ void DrawLayout(const PixelTarget& target, const Font& font, const TextLayout& l
         DrawLine(painter, font, line, paint);
     }
     for (const PrefixUnderline& u : layout.underlines) {
-        painter.Fill(u.left, u.y, u.right, u.y + 1);
+        painter.Fill(u.left, u.y, u.right, std::int64_t{u.y} + 1);
     }
 }
 
