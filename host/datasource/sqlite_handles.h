@@ -68,6 +68,8 @@ struct SqliteValueFree {
 };
 using SqliteValue = std::unique_ptr<sqlite3_value, SqliteValueFree>;
 inline SqliteValue CopyValue(const sqlite3_value* value) { return SqliteValue(sqlite3_value_dup(value)); }
+// The same type and the same bytes (no collation, no conversion: 1 and '1' differ).
+bool SameValue(const sqlite3_value* a, const sqlite3_value* b);
 
 // `name` as an SQL identifier: in double quotes, inner quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
