@@ -244,14 +244,10 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     if (!section || !file) return FALSE;
     const ProfilePath target = ResolveProfilePath(file);
 
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(target.path, ec);
-    vx::IniText profile;
-    if (exists) {
-        auto bytes = vx::ReadFileBytes(target.path);
-        if (!bytes) return FALSE;  // a directory or an unreadable file stands there: never overwrite it
-        profile = vx::IniText(*bytes);
-    }
+    std::string bytes;
+    const vx::FileRead read = vx::ReadExistingFile(target.path, bytes);
+    if (read == vx::FileRead::unreadable) return FALSE;  // something stands there that we cannot read: never overwrite it
+    vx::IniText profile = read == vx::FileRead::read ? vx::IniText(bytes) : vx::IniText();
 
     bool changed = true;
     if (!key) {
@@ -263,6 +259,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     }
     if (!changed) return TRUE;
 
+    std::error_code ec;
     if (target.in_windows_directory) std::filesystem::create_directories(target.path.parent_path(), ec);
     return vx::WriteFileAtomically(target.path, profile.Bytes()) ? TRUE : FALSE;
 }
