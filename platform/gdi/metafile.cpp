@@ -4,6 +4,7 @@
 #include "gdi/device_context.h"
 #include "gdi/metafile_object.h"
 #include "gdi/metafile_recorder.h"
+#include "system/file_io.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,9 +20,7 @@ HMETAFILE Register(std::vector<BYTE> bytes)
 
 bool WriteFile(LPCSTR fileName, const std::vector<BYTE>& bytes)
 {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return vx::WriteFileAtomically(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // A disk metafile and a memory one differ only in the header's type.
