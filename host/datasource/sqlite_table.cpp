@@ -34,6 +34,13 @@ std::string KeyParameters(std::size_t count, std::size_t first) {
     return "(" + list + ")";
 }
 
+// False, with SQLite's reason in `error`, when `statement` did not compile.
+bool Compiled(const Statement& statement, sqlite3* db, std::string* error) {
+    if (statement.Valid()) return true;
+    if (error) *error = sqlite3_errmsg(db);
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file, const std::string& name, std::string* error) {
@@ -41,7 +48,10 @@ std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file
     table->db_ = OpenDatabase(file, error);
     if (!table->db_) return nullptr;
 
+    // The first statement is the first read of the file: one that is not a database, or that
+    // another connection holds locked, fails here.
     Statement find(table->Connection(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    if (!Compiled(find, table->Connection(), error)) return nullptr;
     std::string spelled;
     {
         sqlite3_bind_text(find.Get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -54,6 +64,7 @@ std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file
     }
 
     Statement info(table->Connection(), "SELECT name, type, pk FROM pragma_table_info(?1)");
+    if (!Compiled(info, table->Connection(), error)) return nullptr;
     std::map<int, std::pair<std::string, std::string>> primaryKey;  // by position in the key
     {
         sqlite3_bind_text(info.Get(), 1, spelled.data(), static_cast<int>(spelled.size()), SQLITE_TRANSIENT);
@@ -106,10 +117,7 @@ bool SqliteTable::Prepare(std::string* error) {
     countBefore_ = Statement(Connection(), "SELECT count(*) FROM " + table_ + " WHERE " + key + " < " + KeyParameters(keyNames_.size(), 1));
     delete_ = Statement(Connection(), "DELETE FROM " + table_ + " WHERE " + rowid_ + " = ?1");
     for (const Statement* statement : {&first_, &last_, &after_, &before_, &byRowid_, &countBefore_, &delete_}) {
-        if (!statement->Valid()) {
-            if (error) *error = sqlite3_errmsg(Connection());
-            return false;
-        }
+        if (!Compiled(*statement, Connection(), error)) return false;
     }
     return true;
 }

@@ -81,6 +81,16 @@ TEST_F(VerbTest, RenderWritesAPngOrAPlaceableMetafileOfTheForm) {
     DeleteMetaFile(placeable->metafile);
 }
 
+TEST_F(VerbTest, AFormWhoseDataFileIsNoDatabaseRendersWithoutItAndSaysWhy) {
+    const std::filesystem::path form = folder_.path() / "notes.vxf";
+    std::ofstream(form) << "Width = 100\nHeight = 50\nDataFile = \"notes.txt\"\nDataTable = \"items\"\n";
+    std::ofstream(folder_.path() / "notes.txt") << "plain text, long enough to be taken for a database header by its size\n";
+    const HostRun run = RunHost({"render", form.string(), (folder_.path() / "notes.png").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, form.string() + ": the data source notes.txt cannot be used: file is not a database\n");
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.png"));
+}
+
 TEST_F(VerbTest, FailuresGiveConventionalExitCodesAndSayWhy) {
     const struct {
         std::vector<std::string> args;

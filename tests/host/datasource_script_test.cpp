@@ -167,6 +167,24 @@ row C 1
     EXPECT_EQ(Items(), "2|b;3|c;4|d;5|INSERTED-BY-OTHER");
 }
 
+TEST_F(DataScriptTest, AFileThatIsNoDatabaseOrIsLockedIsAnErrorLineAndTheScriptGoesOn) {
+    std::ofstream(folder_ / "notes.db") << "plain text, long enough to be taken for a database header by its size\n";
+    // Another program holds shop.db locked while it writes.
+    auto holder = OpenDatabase(folder_ / "shop.db", nullptr);
+    ASSERT_EQ(sqlite3_exec(holder.get(), "BEGIN EXCLUSIVE; INSERT INTO items VALUES(4, 'd')", nullptr, nullptr, nullptr), SQLITE_OK);
+    const HostRun run = Run(R"vxs(datasource C sqlite notes.db items
+datasource D sqlite shop.db items
+row C
+row D
+)vxs");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, R"(error 0x80004005 16389 "file is not a database"
+error 0x80004005 16389 "database is locked"
+error 0x800A01A8 424 "Object required"
+error 0x800A01A8 424 "Object required"
+)");
+}
+
 TEST_F(DataScriptTest, MalformedDataLinesStopTheScript) {
     for (const char* line : {"datasource C odbc x", "datasource C without IDispatch", "move C sideways",
                              "datasource C fail Requery 0x80004005"}) {
