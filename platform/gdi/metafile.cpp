@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -103,9 +103,11 @@ HMETAFILE GetMetaFileA(LPCSTR fileName)
     if (!fileName) {
         return nullptr;
     }
-    std::ifstream in(fileName, std::ios::binary);
-    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return SetMetaFileBitsEx(static_cast<UINT>(bytes.size()), bytes.data());
+    const std::optional<std::string> bytes = vx::ReadFileBytes(fileName);
+    if (!bytes) {
+        return nullptr;
+    }
+    return SetMetaFileBitsEx(static_cast<UINT>(bytes->size()), reinterpret_cast<const BYTE*>(bytes->data()));
 }
 
 BOOL DeleteMetaFile(HMETAFILE metafile)
