@@ -24,8 +24,7 @@ public:
     // False when the close reports an error (for a written file: the data may not have landed).
     bool Close() {
         if (fd_ < 0) return true;
-        const bool ok = ::close(std::exchange(fd_, -1)) == 0;
-        return ok;
+        return ::close(std::exchange(fd_, -1)) == 0;
     }
 
 private:
