@@ -75,6 +75,10 @@ RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& prob
     for (const std::string& problem : file.formBag->Problems()) problems << problem << '\n';
     for (FormItem& formItem : file.items) {
         Item item{std::move(formItem)};
+        if (!PlacedRect(item.item.at, item.item.size.value_or(SIZE{0, 0}))) {
+            problems << Where(item.item, file.source) << item.item.name << " reaches past the largest coordinate; it is left out\n";
+            continue;
+        }
         if (item.item.IsControl() && !CreateControl(item, file.source, problems)) continue;
         for (const std::string& problem : item.item.bag->Problems()) problems << problem << '\n';
         items_.push_back(std::move(item));

@@ -1,8 +1,6 @@
 // Saved property sets: `load` creates a control from one, `save` writes one. The file's name
 // picks the medium: a text property bag for ".txt", else the binary stream.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "automation/automation_error.h"
@@ -12,6 +10,7 @@
 #include "ole/memory_stream.h"
 #include "ole/persist.h"
 #include "ole/text_property_bag.h"
+#include "system/file_io.h"
 
 namespace vxhost {
 namespace {
@@ -19,20 +18,8 @@ namespace {
 bool IsTextBag(const std::filesystem::path& file) { return file.extension() == ".txt"; }
 
 // A file that cannot be read or written fails the load or the save like the control's own
-// failures: an automation error line, and the script goes on.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
-}
+// failures: an automation error line, and the script goes on. A save replaces the file whole
+// (system/file_io.h), so a host that dies while it writes leaves the old set.
 
 // The bag's problems, `FILE:LINE: reason` each, go to standard error once the control has
 // read what it wanted; the rest of the set has loaded.
@@ -63,7 +50,7 @@ void Load(Session& session, Arguments& args) {
     const Placement placement = TakePlacement(args);
     args.End();
     const std::filesystem::path path = session.Resolve(file);
-    const std::optional<std::string> contents = ReadWholeFile(path);
+    const std::optional<std::string> contents = vx::ReadFileBytes(path);
     if (!contents) {
         session.form().Destroy(name);
         return PrintAutomationError(session.out(), STG_E_READFAULT);
@@ -106,7 +93,7 @@ void Save(Session& session, Arguments& args) {
     std::string bytes;
     const HRESULT hr = IsTextBag(path) ? SaveToBag(control->object(), bytes) : SaveToStream(control->object(), bytes);
     if (FAILED(hr)) return PrintAutomationError(session.out(), hr);
-    if (!WriteWholeFile(path, bytes)) PrintAutomationError(session.out(), STG_E_WRITEFAULT);
+    if (!vx::WriteFileAtomically(path, bytes)) PrintAutomationError(session.out(), STG_E_WRITEFAULT);
 }
 
 constexpr Command kCommands[] = {

@@ -173,9 +173,8 @@ HRESULT SqliteCursor::BeginUpdate(DWORD flags) {
     }
     if (flags != DB_UPDATE_CURRENT) return E_INVALIDARG;
     if (place_.kind != CursorPlace::Kind::onRow) return E_FAIL;
-    RowRef still;
-    if (const HRESULT hr = table_->ByRowid(place_.row.rowid, still); hr != S_OK)
-        return hr == CURSOR_DB_S_ENDOFCURSOR ? CURSOR_DB_E_ROWDELETED : hr;
+    // Editing a row another party has changed would only fail at Update; refuse it now.
+    if (const HRESULT hr = table_->Unchanged(place_.row); hr != S_OK) return hr;
     editMode_ = DBEDITMODE_UPDATE;
     point_.DidEvent(DBEVENT_CURRENT_ROW_DATA_CHANGED, DBREASON_EDIT);
     return S_OK;
@@ -240,9 +239,10 @@ HRESULT SqliteCursor::Update(DBCOLUMNID* bookmarkType, ULONG* bookmarkSize, BYTE
     const bool adding = editMode_ == DBEDITMODE_ADD;
     std::int64_t rowid = place_.row.rowid;
     // A failed write leaves the edit in progress, so it can be corrected and written again.
-    if (const HRESULT hr = adding ? table_->Insert(edits_, rowid) : table_->UpdateRow(rowid, edits_); FAILED(hr)) return hr;
+    if (const HRESULT hr = adding ? table_->Insert(edits_, rowid) : table_->UpdateRow(place_.row, edits_); FAILED(hr)) return hr;
     EndEdit();
-    // The written row is the current one; its key may have changed with it.
+    // The written row is the current one, read again: its key may have changed with it, and its
+    // values are now the ones the next write checks.
     CursorPlace written{CursorPlace::Kind::onRow, {}};
     if (table_->ByRowid(rowid, written.row) == S_OK) place_ = std::move(written);
     if (bookmarkType && bookmarkSize && bookmark) {
@@ -267,7 +267,7 @@ HRESULT SqliteCursor::Delete() {
     if (HRESULT hr; Fails("Delete", hr)) return hr;
     if (editMode_ != DBEDITMODE_NONE) return CURSOR_DB_E_UPDATEINPROGRESS;
     if (place_.kind != CursorPlace::Kind::onRow) return E_FAIL;
-    if (const HRESULT hr = table_->DeleteRow(place_.row.rowid); FAILED(hr)) return hr;
+    if (const HRESULT hr = table_->DeleteRow(place_.row); FAILED(hr)) return hr;
     // The cursor stays on the deleted row's key, so moves by offset still count from there.
     point_.DidEvent(DBEVENT_SET_OF_ROWS_CHANGED, DBREASON_DELETED);
     return S_OK;

@@ -6,6 +6,11 @@
 // leave the rows answers CURSOR_DB_S_ENDOFCURSOR and stays where it was. Moving while a row is
 // being edited is refused (CURSOR_DB_E_UPDATEINPROGRESS), so no edit is dropped unseen.
 //
+// The cursor keeps the current row's values as it read them when it came there (or wrote the
+// row). BeginUpdate, Update and Delete write nothing to a row that another party has changed or
+// deleted since, or replaced under the same rowid: they answer CURSOR_DB_E_DATACHANGED or
+// CURSOR_DB_E_ROWDELETED, and moving to the row again reads it afresh.
+//
 // Column values are read and written one at a time through GetColumn and SetColumn with a
 // VARIANT binding (DBTYPE_VARIANT), naming the column by name. Fetching blocks of rows through
 // bindings (SetBindings, GetBindings, GetNextRows, GetColumnsCursor) is not offered: those

@@ -42,11 +42,13 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
 };
 
-// One run of a statement: steps it and resets it (clearing its bindings) when it goes.
+// One run of a statement: steps it and resets it (clearing its bindings) when it goes. A run of
+// an invalid statement (one that did not compile) steps to SQLITE_MISUSE and resets nothing.
 class StatementRun {
 public:
     explicit StatementRun(Statement& statement) : stmt_(statement.Get()) {}
     ~StatementRun() {
+        if (!stmt_) return;
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
@@ -54,7 +56,7 @@ public:
     StatementRun& operator=(const StatementRun&) = delete;
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() { return sqlite3_step(stmt_); }
+    int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
     std::int64_t Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
     sqlite3_value* Value(int column) const { return sqlite3_column_value(stmt_, column); }
 
@@ -68,6 +70,8 @@ struct SqliteValueFree {
 };
 using SqliteValue = std::unique_ptr<sqlite3_value, SqliteValueFree>;
 inline SqliteValue CopyValue(const sqlite3_value* value) { return SqliteValue(sqlite3_value_dup(value)); }
+// The same type and the same bytes (no collation, no conversion: 1 and '1' differ).
+bool SameValue(const sqlite3_value* a, const sqlite3_value* b);
 
 // `name` as an SQL identifier: in double quotes, inner quotes doubled.
 std::string QuoteIdentifier(std::string_view name);

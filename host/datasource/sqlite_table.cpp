@@ -34,6 +34,13 @@ std::string KeyParameters(std::size_t count, std::size_t first) {
     return "(" + list + ")";
 }
 
+// False, with SQLite's reason in `error`, when `statement` did not compile.
+bool Compiled(const Statement& statement, sqlite3* db, std::string* error) {
+    if (statement.Valid()) return true;
+    if (error) *error = sqlite3_errmsg(db);
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file, const std::string& name, std::string* error) {
@@ -41,7 +48,10 @@ std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file
     table->db_ = OpenDatabase(file, error);
     if (!table->db_) return nullptr;
 
+    // The first statement is the first read of the file: one that is not a database, or that
+    // another connection holds locked, fails here.
     Statement find(table->Connection(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    if (!Compiled(find, table->Connection(), error)) return nullptr;
     std::string spelled;
     {
         sqlite3_bind_text(find.Get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -54,6 +64,7 @@ std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file
     }
 
     Statement info(table->Connection(), "SELECT name, type, pk FROM pragma_table_info(?1)");
+    if (!Compiled(info, table->Connection(), error)) return nullptr;
     std::map<int, std::pair<std::string, std::string>> primaryKey;  // by position in the key
     {
         sqlite3_bind_text(info.Get(), 1, spelled.data(), static_cast<int>(spelled.size()), SQLITE_TRANSIENT);
@@ -88,7 +99,10 @@ std::shared_ptr<SqliteTable> SqliteTable::Open(const std::filesystem::path& file
 }
 
 bool SqliteTable::Prepare(std::string* error) {
-    const std::string select = "SELECT " + rowid_ + ", " + KeyList(keyNames_, "") + " FROM " + table_;
+    std::vector<std::string> columns;
+    for (const std::string& column : columns_) columns.push_back(QuoteIdentifier(column));
+    // Every finder gives the rowid, then the key, then every column (see ReadRow).
+    const std::string select = "SELECT " + rowid_ + ", " + KeyList(keyNames_, "") + ", " + KeyList(columns, "") + " FROM " + table_;
     const std::string ascending = " ORDER BY " + KeyList(keyNames_, "");
     const std::string descending = " ORDER BY " + KeyList(keyNames_, " DESC");
     const std::string key = "(" + KeyList(keyNames_, "") + ")";
@@ -103,10 +117,7 @@ bool SqliteTable::Prepare(std::string* error) {
     countBefore_ = Statement(Connection(), "SELECT count(*) FROM " + table_ + " WHERE " + key + " < " + KeyParameters(keyNames_.size(), 1));
     delete_ = Statement(Connection(), "DELETE FROM " + table_ + " WHERE " + rowid_ + " = ?1");
     for (const Statement* statement : {&first_, &last_, &after_, &before_, &byRowid_, &countBefore_, &delete_}) {
-        if (!statement->Valid()) {
-            if (error) *error = sqlite3_errmsg(Connection());
-            return false;
-        }
+        if (!Compiled(*statement, Connection(), error)) return false;
     }
     return true;
 }
@@ -133,10 +144,14 @@ HRESULT SqliteTable::ReadRow(StatementRun& run, RowRef& row) {
     const int rc = run.Step();
     if (rc == SQLITE_DONE) return CURSOR_DB_S_ENDOFCURSOR;
     if (rc != SQLITE_ROW) return Failure(rc);
-    auto found = std::make_shared<RowKey>();
-    for (std::size_t i = 0; i < keyNames_.size(); ++i) found->push_back(CopyValue(run.Value(static_cast<int>(i) + 1)));
+    auto key = std::make_shared<RowKey>();
+    for (std::size_t i = 0; i < keyNames_.size(); ++i) key->push_back(CopyValue(run.Value(static_cast<int>(i) + 1)));
+    auto values = std::make_shared<RowValues>();
+    const std::size_t firstValue = 1 + keyNames_.size();
+    for (std::size_t i = 0; i < columns_.size(); ++i) values->push_back(CopyValue(run.Value(static_cast<int>(firstValue + i))));
     row.rowid = run.Int64(0);
-    row.key = std::move(found);
+    row.key = std::move(key);
+    row.values = std::move(values);
     return S_OK;
 }
 
@@ -164,6 +179,15 @@ LONGLONG SqliteTable::CountBefore(const RowKey& key) {
     StatementRun run(countBefore_);
     for (std::size_t i = 0; i < key.size(); ++i) countBefore_.BindValue(static_cast<int>(i) + 1, key[i].get());
     return run.Step() == SQLITE_ROW ? run.Int64(0) : 0;
+}
+
+HRESULT SqliteTable::Unchanged(const RowRef& row) {
+    RowRef now;
+    if (const HRESULT hr = ByRowid(row.rowid, now); hr != S_OK) return hr == CURSOR_DB_S_ENDOFCURSOR ? CURSOR_DB_E_ROWDELETED : hr;
+    const bool same = row.values && std::ranges::equal(*row.values, *now.values, [](const SqliteValue& a, const SqliteValue& b) {
+        return SameValue(a.get(), b.get());
+    });
+    return same ? S_OK : CURSOR_DB_E_DATACHANGED;
 }
 
 SqliteValue SqliteTable::ColumnValue(std::int64_t rowid, std::size_t column) {
@@ -207,7 +231,7 @@ HRESULT SqliteTable::Insert(const ColumnValues& values, std::int64_t& rowid) {
     });
 }
 
-HRESULT SqliteTable::UpdateRow(std::int64_t rowid, const ColumnValues& values) {
+HRESULT SqliteTable::UpdateRow(const RowRef& row, const ColumnValues& values) {
     std::string assignments;
     for (std::size_t i = 0; i < values.size(); ++i)
         assignments += (i ? ", " : "") + QuoteIdentifier(columns_.at(values[i].first)) + " = ?" + std::to_string(i + 2);
@@ -215,10 +239,11 @@ HRESULT SqliteTable::UpdateRow(std::int64_t rowid, const ColumnValues& values) {
     const std::string sql = values.empty() ? "UPDATE " + table_ + " SET " + rowid_ + " = " + rowid_ + " WHERE " + rowid_ + " = ?1"
                                            : "UPDATE " + table_ + " SET " + assignments + " WHERE " + rowid_ + " = ?1";
     return InTransaction([&]() -> HRESULT {
+        if (const HRESULT hr = Unchanged(row); hr != S_OK) return hr;
         Statement update(Connection(), sql);
         if (!update.Valid()) return Failure(sqlite3_errcode(Connection()));
         StatementRun run(update);
-        update.BindInt64(1, rowid);
+        update.BindInt64(1, row.rowid);
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (const int rc = BindVariant(update.Get(), static_cast<int>(i) + 2, *values[i].second.Get()); rc != SQLITE_OK)
                 return Failure(rc);
@@ -228,10 +253,11 @@ HRESULT SqliteTable::UpdateRow(std::int64_t rowid, const ColumnValues& values) {
     });
 }
 
-HRESULT SqliteTable::DeleteRow(std::int64_t rowid) {
+HRESULT SqliteTable::DeleteRow(const RowRef& row) {
     return InTransaction([&]() -> HRESULT {
+        if (const HRESULT hr = Unchanged(row); hr != S_OK) return hr;
         StatementRun run(delete_);
-        delete_.BindInt64(1, rowid);
+        delete_.BindInt64(1, row.rowid);
         if (const int rc = run.Step(); rc != SQLITE_DONE) return Failure(rc);
         return sqlite3_changes(Connection()) == 1 ? S_OK : CURSOR_DB_E_ROWDELETED;
     });

@@ -20,11 +20,16 @@ namespace vxhost {
 
 // The key values of one row, in key-column order.
 using RowKey = std::vector<SqliteValue>;
+// The values of every column of one row, in column order.
+using RowValues = std::vector<SqliteValue>;
 
-// A row found by a query: its rowid (the bookmark) and its key (where it stands in the order).
+// A row found by a query: its rowid (the bookmark), its key (where it stands in the order) and
+// every value it held when it was read. A rowid alone does not name a row for long: SQLite gives
+// a freed rowid to the next row inserted, so a write first checks that the values are still there.
 struct RowRef {
     std::int64_t rowid = 0;
     std::shared_ptr<const RowKey> key;
+    std::shared_ptr<const RowValues> values;
 };
 
 class SqliteTable {
@@ -47,16 +52,20 @@ public:
     HRESULT ByRowid(std::int64_t rowid, RowRef& row);
     // How many rows come before `key`.
     LONGLONG CountBefore(const RowKey& key);
+    // S_OK when the row still holds the values it was read with; CURSOR_DB_E_ROWDELETED when
+    // its rowid names no row, CURSOR_DB_E_DATACHANGED when another party changed or replaced it.
+    HRESULT Unchanged(const RowRef& row);
 
     // The value of a column of a row, as a copy; null when the row is gone.
     SqliteValue ColumnValue(std::int64_t rowid, std::size_t column);
 
     // Writes, each in a transaction of its own: on any failure the table is as it was.
-    // `values` pairs column indexes with values to write.
+    // `values` pairs column indexes with values to write. An update or a delete writes only a
+    // row that is Unchanged since it was read, and fails as Unchanged says otherwise.
     using ColumnValues = std::vector<std::pair<std::size_t, vx::Variant>>;
     HRESULT Insert(const ColumnValues& values, std::int64_t& rowid);
-    HRESULT UpdateRow(std::int64_t rowid, const ColumnValues& values);
-    HRESULT DeleteRow(std::int64_t rowid);
+    HRESULT UpdateRow(const RowRef& row, const ColumnValues& values);
+    HRESULT DeleteRow(const RowRef& row);
 
     // Runs SQL on the table's connection, as another program would; the error text or nothing.
     std::optional<std::string> Execute(const std::string& sql);
@@ -65,7 +74,7 @@ private:
     SqliteTable() = default;
     bool Prepare(std::string* error);
     HRESULT Find(Statement& statement, const RowKey* key, LONGLONG skip, RowRef& row);
-    // Steps a finder: the row's rowid and key, or the end.
+    // Steps a finder: the row's rowid, key and values, or the end.
     HRESULT ReadRow(StatementRun& run, RowRef& row);
     // The SQLite result as a cursor error.
     HRESULT Failure(int rc) const;

@@ -64,7 +64,9 @@ HRESULT Form::New(const std::string& name, const std::string& progId, const Plac
     // The size the script gives, else the one the control asks for, else the container's own.
     SIZE asked = {};
     if (!placement.size && SUCCEEDED(control->GetSize(asked))) {
-        site->SetRect({placement.at.x, placement.at.y, placement.at.x + asked.cx, placement.at.y + asked.cy});
+        const std::optional<RECT> placed = PlacedRect(placement.at, asked);
+        if (!placed) return E_INVALIDARG;
+        site->SetRect(*placed);
     } else if (FAILED(hr = control->SetSize(placement.size.value_or(kDefaultSize)))) {
         return hr;
     }

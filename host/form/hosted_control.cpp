@@ -1,9 +1,20 @@
 #include "form/hosted_control.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "ole/inplace.h"
 #include "world/units.h"
 
 namespace vxhost {
+
+std::optional<RECT> PlacedRect(POINT at, SIZE size) {
+    const std::int64_t right = std::int64_t{at.x} + size.cx;
+    const std::int64_t bottom = std::int64_t{at.y} + size.cy;
+    const auto fits = [](std::int64_t edge) { return edge >= std::numeric_limits<LONG>::min() && edge <= std::numeric_limits<LONG>::max(); };
+    if (!fits(right) || !fits(bottom)) return std::nullopt;
+    return RECT{at.x, at.y, static_cast<LONG>(right), static_cast<LONG>(bottom)};
+}
 
 HostedControl::HostedControl(std::string name, ComPtr<IUnknown> object, ComPtr<ControlSite> site)
     : name_(std::move(name)),
@@ -44,12 +55,12 @@ HRESULT HostedControl::GetSize(SIZE& pixels) const {
 HRESULT HostedControl::SetSize(SIZE pixels) {
     const auto ole = object_.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
+    const std::optional<RECT> placed = PlacedRect({site_->rect().left, site_->rect().top}, pixels);
+    if (!placed) return E_INVALIDARG;
     const SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
     const HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
     if (FAILED(hr)) return hr;
-    RECT rect = site_->rect();
-    rect.right = rect.left + pixels.cx;
-    rect.bottom = rect.top + pixels.cy;
+    RECT rect = *placed;
     site_->SetRect(rect);
     if (const auto inPlace = object_.As<IOleInPlaceObject>()) inPlace->SetObjectRects(&rect, &rect);
     return S_OK;

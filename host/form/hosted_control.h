@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "painting/image.h"
 
 namespace vxhost {
+
+// The rectangle of `size` with its top-left corner at `at`; nothing when its right or bottom edge
+// would lie outside what a LONG holds, so that no item can be placed there.
+std::optional<RECT> PlacedRect(POINT at, SIZE size);
 
 class HostedControl {
 public:
@@ -39,6 +44,8 @@ public:
     void ConnectEvents(std::ostream& out, std::function<void()> destroy);
     // The extent in pixels, as the control reports it (nothing when it does not).
     HRESULT GetSize(SIZE& pixels) const;
+    // E_INVALIDARG, with nothing changed, when the control would reach past the coordinates'
+    // range from where it stands (see PlacedRect).
     HRESULT SetSize(SIZE pixels);
     // Deactivates, closes and disconnects the control and lets go of it.
     void Deactivate();

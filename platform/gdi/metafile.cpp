@@ -4,11 +4,12 @@
 #include "gdi/device_context.h"
 #include "gdi/metafile_object.h"
 #include "gdi/metafile_recorder.h"
+#include "system/file_io.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -19,9 +20,7 @@ HMETAFILE Register(std::vector<BYTE> bytes)
 
 bool WriteFile(LPCSTR fileName, const std::vector<BYTE>& bytes)
 {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return vx::WriteFileAtomically(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // A disk metafile and a memory one differ only in the header's type.
@@ -104,9 +103,11 @@ HMETAFILE GetMetaFileA(LPCSTR fileName)
     if (!fileName) {
         return nullptr;
     }
-    std::ifstream in(fileName, std::ios::binary);
-    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return SetMetaFileBitsEx(static_cast<UINT>(bytes.size()), bytes.data());
+    const std::optional<std::string> bytes = vx::ReadFileBytes(fileName);
+    if (!bytes) {
+        return nullptr;
+    }
+    return SetMetaFileBitsEx(static_cast<UINT>(bytes->size()), reinterpret_cast<const BYTE*>(bytes->data()));
 }
 
 BOOL DeleteMetaFile(HMETAFILE metafile)

@@ -1,7 +1,6 @@
 // Pictures from the bytes of BMP, ICO, placeable WMF, EMF and PNG files.
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <string>
 
 #include "gdi/bitmap.h"
 #include "gdi/icon.h"
@@ -15,6 +14,7 @@
 #include "gdi/image/icon_handle.h"
 #include "gdi/objects.h"
 #include "ole/picture_object.h"
+#include "system/file_io.h"
 
 namespace vx {
 namespace {
@@ -100,10 +100,10 @@ HRESULT LoadPictureFromBytes(std::span<const BYTE> bytes, IPicture** picture) {
 HRESULT LoadPictureFromFile(const std::filesystem::path& path, IPicture** picture) {
     if (!picture) return E_POINTER;
     *picture = nullptr;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return STG_E_READFAULT;
-    const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return LoadPictureFromBytes(bytes, picture);
+    // A directory or an unreadable file at the path reads as no file, not as an exception.
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return STG_E_READFAULT;
+    return LoadPictureFromBytes(std::span(reinterpret_cast<const BYTE*>(bytes->data()), bytes->size()), picture);
 }
 
 } // namespace vx

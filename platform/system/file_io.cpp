@@ -6,31 +6,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "system/file_descriptor.h"
 
 namespace vx {
 namespace {
-
-// Closes a descriptor on scope exit.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { Close(); }
-    int get() const { return fd_; }
-    bool Close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
 
 // Removes the temporary file unless the rename has consumed it.
 class TemporaryFile {
@@ -72,13 +53,29 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+FileRead ReadExistingFile(const std::filesystem::path& path, std::string& bytes) {
+    bytes.clear();
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd) return errno == ENOENT || errno == ENOTDIR ? FileRead::missing : FileRead::unreadable;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileRead::unreadable;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            bytes.clear();
+            return FileRead::unreadable;
+        }
+        if (n == 0) return FileRead::read;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::string bytes;
+    if (ReadExistingFile(path, bytes) != FileRead::read) return std::nullopt;
     return bytes;
 }
 

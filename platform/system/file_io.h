@@ -9,6 +9,16 @@
 
 namespace vx {
 
+// What a whole-file read found. A store keeps its data in a file that it rewrites whole, and it
+// must tell "no file yet" (start empty) from "a file it cannot read" (never replace it).
+enum class FileRead {
+    read,
+    missing,     // nothing stands at the path, or a folder on the way is missing
+    unreadable,  // something stands there that cannot be read: no read right, a directory, a
+                 // loop of links, a device or pipe, an input error
+};
+FileRead ReadExistingFile(const std::filesystem::path& path, std::string& bytes);
+
 // The file's bytes; nothing when it does not exist, is not a regular file or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "system/file_descriptor.h"
 #include "system/file_io.h"
 #include "system/ini_text.h"
 #include "system/paths.h"
@@ -32,26 +33,6 @@ ProfilePath ResolveProfilePath(std::string_view file) {
     if (file.find_first_of("/\\") == std::string_view::npos) return {vx::WindowsDirectory() / std::string(file), true};
     return {vx::NativePath(file), false};
 }
-
-// Closes the descriptor it owns.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    OpenFile& operator=(OpenFile&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What a file's status says about its contents and its place: an edit in place changes the size
 // or the modification time, a rename of the file itself its change time, and a write by rename
@@ -89,7 +70,7 @@ std::optional<std::string> ReadAll(int fd, off_t size) {
 // changed costs one fstat, where a stat by name walks the whole path on every read.
 struct CachedProfile {
     std::string path;
-    OpenFile file;
+    vx::FileDescriptor file;
     Stamp stamp;
     std::shared_ptr<const vx::IniText> text;
 };
@@ -102,13 +83,13 @@ public:
         const auto cached = std::ranges::find(files_, path, &CachedProfile::path);
         if (cached != files_.end()) {
             struct stat info{};
-            if (::fstat(cached->file.Get(), &info) == 0 && StampOf(info) == cached->stamp) return cached->text;
+            if (::fstat(cached->file.get(), &info) == 0 && StampOf(info) == cached->stamp) return cached->text;
             files_.erase(cached);
         }
-        OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        vx::FileDescriptor opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat info{};
-        if (opened.Get() < 0 || ::fstat(opened.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-        auto bytes = ReadAll(opened.Get(), info.st_size);
+        if (opened.get() < 0 || ::fstat(opened.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+        auto bytes = ReadAll(opened.get(), info.st_size);
         if (!bytes) return nullptr;
         auto text = std::make_shared<const vx::IniText>(*bytes);
         // A program that reads many files keeps no more than a handful open.
@@ -244,14 +225,10 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     if (!section || !file) return FALSE;
     const ProfilePath target = ResolveProfilePath(file);
 
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(target.path, ec);
-    vx::IniText profile;
-    if (exists) {
-        auto bytes = vx::ReadFileBytes(target.path);
-        if (!bytes) return FALSE;  // a directory or an unreadable file stands there: never overwrite it
-        profile = vx::IniText(*bytes);
-    }
+    std::string bytes;
+    const vx::FileRead read = vx::ReadExistingFile(target.path, bytes);
+    if (read == vx::FileRead::unreadable) return FALSE;  // something stands there that we cannot read: never overwrite it
+    vx::IniText profile = read == vx::FileRead::read ? vx::IniText(bytes) : vx::IniText();
 
     bool changed = true;
     if (!key) {
@@ -263,6 +240,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     }
     if (!changed) return TRUE;
 
+    std::error_code ec;
     if (target.in_windows_directory) std::filesystem::create_directories(target.path.parent_path(), ec);
     return vx::WriteFileAtomically(target.path, profile.Bytes()) ? TRUE : FALSE;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "system/file_io.h"
+#include "system/file_lock.h"
 #include "system/paths.h"
 #include "system/registry_tree.h"
 
@@ -59,21 +60,38 @@ public:
     }
     const std::filesystem::path& file() const { return file_; }
 
-    // Brings the tree up to date with the file (another process may have written it).
-    void Sync() {
+    // Brings the tree up to date with the file (another process may have written it); with
+    // `reread`, whatever the file's identity says. A missing file is an empty registry; a file
+    // that cannot be read fails every call (ERROR_CANTREAD) and is never written over.
+    LONG Sync(bool reread) {
         const auto identity = IdentityOf(file_);
-        if (loaded_ && identity == identity_) return;
-        const auto bytes = ReadFileBytes(file_);
-        tree_ = bytes ? ParseRegistryFile(*bytes) : RegistryTree{};
+        if (loaded_ && !reread && identity == identity_) return ERROR_SUCCESS;
+        std::string bytes;
+        const FileRead read = ReadExistingFile(file_, bytes);
+        if (read == FileRead::unreadable) {
+            loaded_ = false;
+            return ERROR_CANTREAD;
+        }
+        tree_ = read == FileRead::read ? ParseRegistryFile(bytes) : RegistryTree{};
         identity_ = identity;
         loaded_ = true;
+        return ERROR_SUCCESS;
     }
 
-    // After a change: the whole tree to the file. On failure the change is dropped (the next
-    // call re-reads the file) and the caller reports it.
-    LONG Save() {
+    // Takes the lock file beside the registry, then reads the file as it is now. A call that may
+    // change the registry holds the lock while it reads, changes and writes the file, so another
+    // process's change waits for it and none is written over.
+    LONG LockForChange(std::optional<FileLock>& held) {
         std::error_code ec;
         std::filesystem::create_directories(file_.parent_path(), ec);
+        held.emplace(file_.string() + ".lock");
+        if (!held->held()) return ERROR_CANTWRITE;
+        return Sync(true);
+    }
+
+    // After a change, under the change lock (its taking made the folder): the whole tree to the file. On failure the change is dropped (the next
+    // call re-reads the file) and the caller reports it.
+    LONG Save() {
         if (!WriteFileAtomically(file_, SerializeRegistry(tree_))) {
             loaded_ = false;
             return ERROR_CANTWRITE;
@@ -167,12 +185,23 @@ LONG CopyName(std::string_view name, LPSTR buffer, LPDWORD size) {
     return ERROR_SUCCESS;
 }
 
+// Whether a call may change the registry: one that may is serialised with the other processes'
+// changes and works on the file as it is now.
+enum class Intent { read, change };
+
+// Brings the registry up to date for a call; one that may change it keeps the change lock in
+// `held` for its length.
+LONG Prepare(Registry& registry, Intent intent, std::optional<FileLock>& held) {
+    return intent == Intent::read ? registry.Sync(false) : registry.LockForChange(held);
+}
+
 // Opens or creates `subkey` below `parent` with `access`.
 LONG OpenOrCreate(HKEY parent, LPCSTR subkey, REGSAM access, bool create, PHKEY result, LPDWORD disposition) {
     if (!result) return ERROR_INVALID_PARAMETER;
     auto& registry = Registry::Instance();
     std::scoped_lock lock(registry.mutex);
-    registry.Sync();
+    std::optional<FileLock> held;
+    if (const LONG error = Prepare(registry, create ? Intent::change : Intent::read, held); error != ERROR_SUCCESS) return error;
     const auto resolved = registry.Resolve(parent);
     if (resolved.error != ERROR_SUCCESS) return resolved.error;
 
@@ -203,10 +232,11 @@ LONG OpenOrCreate(HKEY parent, LPCSTR subkey, REGSAM access, bool create, PHKEY 
 // Runs `operation(key, registry)` on the handle's key after checking that the handle allows
 // `needed`; the operation returns the call's result.
 template <class Operation>
-LONG WithKey(HKEY hkey, REGSAM needed, Operation operation) {
+LONG WithKey(HKEY hkey, REGSAM needed, Intent intent, Operation operation) {
     auto& registry = Registry::Instance();
     std::scoped_lock lock(registry.mutex);
-    registry.Sync();
+    std::optional<FileLock> held;
+    if (const LONG error = Prepare(registry, intent, held); error != ERROR_SUCCESS) return error;
     const auto resolved = registry.Resolve(hkey);
     if (resolved.error != ERROR_SUCCESS) return resolved.error;
     if ((resolved.handle->access & needed) != needed) return ERROR_ACCESS_DENIED;
@@ -272,7 +302,7 @@ LONG RegCloseKey(HKEY key) {
 }
 
 LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
-    return vx::WithKey(key, KEY_QUERY_VALUE, [&](RegistryKey& k, vx::Registry&) -> LONG {
+    return vx::WithKey(key, KEY_QUERY_VALUE, vx::Intent::read, [&](RegistryKey& k, vx::Registry&) -> LONG {
         const vx::RegistryValue* value = k.FindValue(vx::Name(name));
         if (!value) return ERROR_FILE_NOT_FOUND;
         if (type) *type = value->type;
@@ -282,21 +312,21 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LPBYTE data,
 
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD size) {
     if (!data && size > 0) return ERROR_INVALID_PARAMETER;
-    return vx::WithKey(key, KEY_SET_VALUE, [&](RegistryKey& k, vx::Registry& registry) {
+    return vx::WithKey(key, KEY_SET_VALUE, vx::Intent::change, [&](RegistryKey& k, vx::Registry& registry) {
         k.SetValue(vx::Name(name), type, vx::StoredData(type, data, size));
         return registry.Save();
     });
 }
 
 LONG RegDeleteValueA(HKEY key, LPCSTR name) {
-    return vx::WithKey(key, KEY_SET_VALUE, [&](RegistryKey& k, vx::Registry& registry) {
+    return vx::WithKey(key, KEY_SET_VALUE, vx::Intent::change, [&](RegistryKey& k, vx::Registry& registry) {
         return k.RemoveValue(vx::Name(name)) ? registry.Save() : ERROR_FILE_NOT_FOUND;
     });
 }
 
 LONG RegDeleteKeyA(HKEY key, LPCSTR subkey) {
     if (!subkey) return ERROR_INVALID_PARAMETER;
-    return vx::WithKey(key, 0, [&](RegistryKey& k, vx::Registry& registry) -> LONG {
+    return vx::WithKey(key, 0, vx::Intent::change, [&](RegistryKey& k, vx::Registry& registry) -> LONG {
         RegistryKey* parent = nullptr;
         RegistryKey* target = vx::Descend(k, subkey, &parent);
         if (!target) return ERROR_FILE_NOT_FOUND;
@@ -307,7 +337,7 @@ LONG RegDeleteKeyA(HKEY key, LPCSTR subkey) {
 }
 
 LONG RegDeleteTreeA(HKEY key, LPCSTR subkey) {
-    return vx::WithKey(key, 0, [&](RegistryKey& k, vx::Registry& registry) -> LONG {
+    return vx::WithKey(key, 0, vx::Intent::change, [&](RegistryKey& k, vx::Registry& registry) -> LONG {
         RegistryKey* parent = nullptr;
         RegistryKey* target = vx::Descend(k, vx::Name(subkey), &parent);
         if (!target) return ERROR_FILE_NOT_FOUND;
@@ -323,7 +353,7 @@ LONG RegDeleteTreeA(HKEY key, LPCSTR subkey) {
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPDWORD, LPSTR key_class, LPDWORD class_size,
                    PFILETIME last_write) {
-    return vx::WithKey(key, KEY_ENUMERATE_SUB_KEYS, [&](RegistryKey& k, vx::Registry&) -> LONG {
+    return vx::WithKey(key, KEY_ENUMERATE_SUB_KEYS, vx::Intent::read, [&](RegistryKey& k, vx::Registry&) -> LONG {
         if (index >= k.children().size()) return ERROR_NO_MORE_ITEMS;
         const auto& child = std::next(k.children().begin(), index)->second;
         const LONG copied = vx::CopyName(child->name(), name, name_size);
@@ -341,7 +371,7 @@ LONG RegEnumKeyA(HKEY key, DWORD index, LPSTR name, DWORD name_size) {
 
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPDWORD, LPDWORD type, LPBYTE data,
                    LPDWORD data_size) {
-    return vx::WithKey(key, KEY_QUERY_VALUE, [&](RegistryKey& k, vx::Registry&) -> LONG {
+    return vx::WithKey(key, KEY_QUERY_VALUE, vx::Intent::read, [&](RegistryKey& k, vx::Registry&) -> LONG {
         if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
         const vx::RegistryValue& value = k.values()[index];
         const LONG copied = vx::CopyName(value.name, name, name_size);
@@ -352,7 +382,7 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPDWORD
 }
 
 LONG RegQueryValueA(HKEY key, LPCSTR subkey, LPSTR value, PLONG size) {
-    return vx::WithKey(key, 0, [&](RegistryKey& k, vx::Registry&) -> LONG {
+    return vx::WithKey(key, 0, vx::Intent::read, [&](RegistryKey& k, vx::Registry&) -> LONG {
         RegistryKey* parent = nullptr;
         RegistryKey* target = vx::Descend(k, vx::Name(subkey), &parent);
         if (!target) return ERROR_FILE_NOT_FOUND;

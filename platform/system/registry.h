@@ -1,8 +1,11 @@
 // The registry: keys under HKEY_CLASSES_ROOT, HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE, each
 // holding named values and subkeys, with the classic Reg* calls. It lives in one per-user file
-// (system/registry_file.h tells its form), re-read when another process has changed it and
-// rewritten atomically after every change. Key and value names are compared without regard to
-// case; a key keeps the spelling it was created with.
+// (system/registry_tree.h tells its form), re-read when another process has changed it and
+// rewritten atomically after every change. A call that may change it holds a lock file beside
+// it (registry.ini.lock) from its read to its write, so processes' changes take turns and none
+// is lost. A registry file that exists but cannot be read fails every call with ERROR_CANTREAD
+// and is never replaced. Key and value names are compared without regard to case; a key keeps
+// the spelling it was created with.
 #pragma once
 
 #include <filesystem>

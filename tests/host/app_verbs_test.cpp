@@ -81,6 +81,38 @@ TEST_F(VerbTest, RenderWritesAPngOrAPlaceableMetafileOfTheForm) {
     DeleteMetaFile(placeable->metafile);
 }
 
+TEST_F(VerbTest, AFormWhoseDataFileIsNoDatabaseRendersWithoutItAndSaysWhy) {
+    const std::filesystem::path form = folder_.path() / "notes.vxf";
+    std::ofstream(form) << "Width = 100\nHeight = 50\nDataFile = \"notes.txt\"\nDataTable = \"items\"\n";
+    std::ofstream(folder_.path() / "notes.txt") << "plain text, long enough to be taken for a database header by its size\n";
+    const HostRun run = RunHost({"render", form.string(), (folder_.path() / "notes.png").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, form.string() + ": the data source notes.txt cannot be used: file is not a database\n");
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.png"));
+}
+
+TEST_F(VerbTest, ItemsPlacedPastTheLargestCoordinateAreLeftOutAndTheFormRenders) {
+    const std::filesystem::path form = folder_.path() / "far.vxf";
+    std::ofstream(form) << "Width = 100\nHeight = 50\n"
+                        << "\n[Far]\nClass = \"Label\"\nLeft = 2147483647\nTop = 0\nWidth = 50\nHeight = 20\nCaption = \"x\"\n"
+                        << "\n[Low]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 0\nTop = 2147483647\nWidth = 50\nHeight = 20\n"
+                        << "\n[Own]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 2147483600\nTop = 0\n"
+                        << "\n[Near]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 10\nTop = 10\nWidth = 50\nHeight = 20\n";
+    const std::filesystem::path png = folder_.path() / "far.png";
+    ASSERT_EQ(RunHost({"regsvr", (std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX").string()}).status, 0);
+    const HostRun run = RunHost({"render", form.string(), png.string()});
+    EXPECT_EQ(run.status, 0);
+    const std::string at = form.string() + ":";
+    EXPECT_EQ(run.errors, at + "4: Far reaches past the largest coordinate; it is left out\n" +
+                              at + "12: Low reaches past the largest coordinate; it is left out\n" +
+                              at + "19: Own (VXCMD.VXCmdCtrl.1) cannot be created: 0x80070057; it is left out\n");
+    const auto bytes = vx::ReadFileBytes(png);
+    ASSERT_TRUE(bytes);
+    const auto image = vx::DecodePng(std::span(reinterpret_cast<const BYTE*>(bytes->data()), bytes->size()));
+    ASSERT_TRUE(image);
+    EXPECT_NE(image->At(10, 10), image->At(2, 2));  // Near's border is there, over the form's background
+}
+
 TEST_F(VerbTest, FailuresGiveConventionalExitCodesAndSayWhy) {
     const struct {
         std::vector<std::string> args;

@@ -253,6 +253,65 @@ TEST_F(CursorTest, EditsWriteInTransactionsAndAFailureLeavesTheTableAsItWas) {
     EXPECT_EQ(Query("SELECT count(*) FROM items"), "3");
 }
 
+TEST_F(CursorTest, WritesRefuseARowAnotherPartyChangedDeletedOrReplacedSinceItWasRead) {
+    struct Case {
+        const char* other;  // what another connection does while the cursor stands on row 10
+        HRESULT result;
+    };
+    const Case cases[] = {
+        {"UPDATE items SET name = 'x' WHERE id = 10", CURSOR_DB_E_DATACHANGED},
+        {"DELETE FROM items WHERE id = 10; INSERT INTO items VALUES(10, 'x')", CURSOR_DB_E_DATACHANGED},
+        {"DELETE FROM items WHERE id = 10", CURSOR_DB_E_ROWDELETED},
+        {"UPDATE items SET name = 'a' WHERE id = 10", S_OK},  // the same values: nothing to tell apart
+        {"UPDATE items SET name = 'x' WHERE id = 20", S_OK},
+    };
+    enum class Action { remove, beginUpdate, update };
+    for (const Case& test : cases) {
+        for (const Action action : {Action::remove, Action::beginUpdate, Action::update}) {
+            SCOPED_TRACE(std::string(test.other) + " / action " + std::to_string(static_cast<int>(action)));
+            Sql("DROP TABLE IF EXISTS items");
+            OpenItems();
+            if (action == Action::update) {
+                ASSERT_EQ(cursor->BeginUpdate(DB_UPDATE_CURRENT), S_OK);
+                ASSERT_EQ(SetName("mine"), S_OK);
+            }
+            Sql(test.other);
+            const std::string before = Query("SELECT id, name FROM items ORDER BY id");
+            HRESULT hr = E_UNEXPECTED;
+            switch (action) {
+            case Action::remove: hr = cursor->Delete(); break;
+            case Action::beginUpdate: hr = cursor->BeginUpdate(DB_UPDATE_CURRENT); break;
+            case Action::update: hr = cursor->Update(nullptr, nullptr, nullptr); break;
+            }
+            EXPECT_EQ(hr, test.result);
+            const std::string after = Query("SELECT id, name FROM items ORDER BY id");
+            if (FAILED(hr)) {
+                EXPECT_EQ(after, before);
+            } else if (action == Action::remove) {
+                EXPECT_EQ(after.find("10|"), std::string::npos) << after;
+            } else if (action == Action::update) {
+                EXPECT_NE(after.find("10|mine"), std::string::npos) << after;
+            }
+            cursor->Cancel();
+            cursor.Reset();
+        }
+    }
+}
+
+TEST_F(CursorTest, TheRowReadAfreshOrWrittenByTheCursorIsTheOneItChecks) {
+    OpenItems();
+    Sql("UPDATE items SET name = 'x' WHERE id = 10");
+    EXPECT_EQ(cursor->BeginUpdate(DB_UPDATE_CURRENT), CURSOR_DB_E_DATACHANGED);
+    // Moving to the row again reads what it holds now.
+    ASSERT_EQ(Move(DBBMK_CURRENT, 0), S_OK);
+    ASSERT_EQ(cursor->BeginUpdate(DB_UPDATE_CURRENT), S_OK);
+    ASSERT_EQ(SetName("mine"), S_OK);
+    ASSERT_EQ(cursor->Update(nullptr, nullptr, nullptr), S_OK);
+    // Its own write is no change by another party.
+    ASSERT_EQ(cursor->Delete(), S_OK);
+    EXPECT_EQ(Query("SELECT id FROM items ORDER BY id"), "20;30");
+}
+
 TEST_F(CursorTest, EveryChangeNotifiesTheSinksAndNothingElseDoes) {
     OpenItems();
     auto sink = vx::MakeCom<RecordingSink>();

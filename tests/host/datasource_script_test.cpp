@@ -17,15 +17,27 @@ protected:
     DataScriptTest() {
         char pattern[] = "/tmp/vxdatascript-XXXXXX";
         folder_ = mkdtemp(pattern);
-        auto db = OpenDatabase(folder_ / "shop.db", nullptr);
-        sqlite3_exec(db.get(),
-                     "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
-                     "INSERT INTO items VALUES(1, 'a'), (2, 'b'), (3, 'c')",
-                     nullptr, nullptr, nullptr);
+        Sql("CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
+            "INSERT INTO items VALUES(1, 'a'), (2, 'b'), (3, 'c')");
     }
     ~DataScriptTest() override {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+    // Runs SQL on shop.db from a connection of the test's own.
+    void Sql(const std::string& sql) {
+        auto db = OpenDatabase(folder_ / "shop.db", nullptr);
+        ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db.get());
+    }
+    // The rows of shop.db's items as "id|name;id|name...".
+    std::string Items() {
+        auto db = OpenDatabase(folder_ / "shop.db", nullptr);
+        Statement select(db.get(), "SELECT id || '|' || name FROM items ORDER BY id");
+        StatementRun run(select);
+        std::string rows;
+        while (run.Step() == SQLITE_ROW)
+            rows += (rows.empty() ? "" : ";") + std::string(reinterpret_cast<const char*>(sqlite3_value_text(run.Value(0))));
+        return rows;
     }
     HostRun Run(const std::string& script) {
         const std::filesystem::path file = folder_ / "data.vxs";
@@ -101,6 +113,75 @@ row C 1
 Next.Enabled = False
 error 0x800A01A8 424 "Object required"
 error 0x80004005 16389 "no table missing"
+)");
+}
+
+// SQLite gives a freed rowid to the next row inserted, so the row a cursor stands on can be
+// replaced under its bookmark; the record actions must not write to a row the user never saw.
+TEST_F(DataScriptTest, DeleteAndUpdateRefuseARowAnotherPartyReplacedOrChanged) {
+    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    Sql("INSERT INTO items VALUES(4, 'd'), (5, 'e')");
+    const HostRun run = Run(R"vxs(# The cursor stands on the last row (id 5). Another party deletes it and inserts a new row, which
+# SQLite gives the free rowid 5. The Delete button must not delete the new row, never shown to the user.
+datasource C sqlite shop.db items
+new Del
+set Del.DataMethod 2
+bind Del C
+move C last
+row C
+sql C "DELETE FROM items WHERE id = 5"
+sql C "INSERT INTO items(name) VALUES ('INSERTED-BY-OTHER')"
+call Del.DoClick
+row C
+# Another party changes the row the Update button would write.
+new Upd
+set Upd.DataMethod 3
+bind Upd C
+move C first
+sql C "UPDATE items SET name = 'changed' WHERE id = 1"
+on Upd.Error CancelDisplay True
+call Upd.DoClick
+# Come back to the row: it is read afresh, and the actions take it as it is now.
+move C first
+call Del.DoClick
+row C
+)vxs");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string help = std::string(VX_BIN_DIR) + "/Help/VXCmd.HLP";
+    EXPECT_EQ(run.out, R"(row C 5
+event Del.QueryMethod(0)
+event Del.Click()
+event Del.Error(3597, "The data in the underlying row has changed since the current row was fetched.", 3597, "", ")" +
+                           help + R"(", 0, False)
+message "The data in the underlying row has changed since the current row was fetched."
+row C 5
+event Upd.QueryMethod(0)
+event Upd.Click()
+event Upd.Error(3597, "The data in the underlying row has changed since the current row was fetched.", 3597, "", ")" +
+                           help + R"(", 0, False)
+event Del.QueryMethod(0)
+event Del.Click()
+row C 1
+)");
+    EXPECT_EQ(Items(), "2|b;3|c;4|d;5|INSERTED-BY-OTHER");
+}
+
+TEST_F(DataScriptTest, AFileThatIsNoDatabaseOrIsLockedIsAnErrorLineAndTheScriptGoesOn) {
+    std::ofstream(folder_ / "notes.db") << "plain text, long enough to be taken for a database header by its size\n";
+    // Another program holds shop.db locked while it writes.
+    auto holder = OpenDatabase(folder_ / "shop.db", nullptr);
+    ASSERT_EQ(sqlite3_exec(holder.get(), "BEGIN EXCLUSIVE; INSERT INTO items VALUES(4, 'd')", nullptr, nullptr, nullptr), SQLITE_OK);
+    const HostRun run = Run(R"vxs(datasource C sqlite notes.db items
+datasource D sqlite shop.db items
+row C
+row D
+)vxs");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.out, R"(error 0x80004005 16389 "file is not a database"
+error 0x80004005 16389 "database is locked"
+error 0x800A01A8 424 "Object required"
+error 0x800A01A8 424 "Object required"
 )");
 }
 

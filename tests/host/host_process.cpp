@@ -27,7 +27,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 std::string FakeModulePath() { return (std::filesystem::path(VX_BIN_DIR) / "FakeCtl.OCX").string(); }
 
-HostRun RunHost(const std::vector<std::string>& args, const std::string& input) {
+HostRun RunHost(const std::vector<std::string>& args, const std::string& input, std::optional<rlim_t> fileSizeLimit) {
     const TempFolder folder("vxhost-test");
     const std::filesystem::path in = folder.path() / "in", out = folder.path() / "out", err = folder.path() / "err";
     std::ofstream(in, std::ios::binary) << input;
@@ -44,7 +44,17 @@ HostRun RunHost(const std::vector<std::string>& args, const std::string& input) 
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     HostRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    // The child takes the limit it starts with; this process has it only while it starts the child.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    if (fileSizeLimit) {
+        rlimit limited = saved;
+        limited.rlim_cur = *fileSizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    if (fileSizeLimit) setrlimit(RLIMIT_FSIZE, &saved);
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

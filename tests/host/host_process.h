@@ -1,6 +1,9 @@
 // Runs the vxhost program built beside the tests and collects what it prints.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,10 @@ struct HostRun {
 // The fake control module built for the host's tests, registered under the control's ProgID.
 std::string FakeModulePath();
 
-// `input` is given on standard input.
-HostRun RunHost(const std::vector<std::string>& args, const std::string& input = "");
+// `input` is given on standard input. With a `fileSizeLimit`, vxhost is killed (SIGXFSZ, status
+// 128 + 25) when it writes past that many bytes of any file, as a host killed in the middle of
+// a write would be.
+HostRun RunHost(const std::vector<std::string>& args, const std::string& input = "",
+                std::optional<rlim_t> fileSizeLimit = std::nullopt);
 
 }  // namespace vxhost

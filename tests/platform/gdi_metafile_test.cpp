@@ -255,6 +255,8 @@ TEST(GdiMetafiles, FilesAndCopies)
     EXPECT_TRUE(DeleteMetaFile(loaded));
     EXPECT_TRUE(DeleteMetaFile(copy));
     EXPECT_FALSE(DeleteMetaFile(copy));
+    EXPECT_EQ(GetMetaFileA(dir.c_str()), nullptr);  // a directory: no metafile, not an exception
+    EXPECT_EQ(GetMetaFileA((dir / "missing.wmf").c_str()), nullptr);
     std::filesystem::remove_all(dir);
 }
 

@@ -152,13 +152,15 @@ TEST(PictureLoad, AMetafileEncodedFromItsHandleIsTheFileItCameFrom) {
     EXPECT_EQ(file.bytes, original);
 }
 
-TEST(PictureLoad, LoadsFromFilesAndReportsMissingOnes) {
+TEST(PictureLoad, LoadsFromFilesAndReportsMissingOrUnreadableOnes) {
     ComPtr<IPicture> picture;
-    EXPECT_EQ(LoadPictureFromFile(std::filesystem::path(VX_TEST_DATA) / "pictures" / "wine_fill_2540x1270.emf",
-                                  picture.Put()),
-              S_OK);
+    const std::filesystem::path pictures = std::filesystem::path(VX_TEST_DATA) / "pictures";
+    EXPECT_EQ(LoadPictureFromFile(pictures / "wine_fill_2540x1270.emf", picture.Put()), S_OK);
     EXPECT_TRUE(picture);
     EXPECT_EQ(LoadPictureFromFile("/nonexistent/picture.bmp", picture.Put()), STG_E_READFAULT);
+    EXPECT_FALSE(picture);
+    // A directory opens as a stream, and reading it fails; that is no picture, not an exception.
+    EXPECT_EQ(LoadPictureFromFile(pictures, picture.Put()), STG_E_READFAULT);
     EXPECT_FALSE(picture);
 }
 

@@ -10,9 +10,12 @@
 
 namespace {
 
+using vx::testing::AsUnprivilegedUser;
 using vx::testing::FileSizeLimit;
+using vx::testing::MakeUnreadable;
 using vx::testing::ReadBytes;
 using vx::testing::TempFolder;
+using vx::testing::UnreadableKind;
 using vx::testing::WriteBytes;
 
 std::string ReadValue(const char* section, const char* key, const std::string& file) {
@@ -127,6 +130,25 @@ TEST(ProfileWrite, FailsWithoutTouchingAnythingWhenTheFileCannotBeWritten) {
     const std::string backslashed = folder.path().string() + "\\sub.ini";
     ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "v", backslashed.c_str()));
     EXPECT_EQ(ReadBytes(folder.path() / "sub.ini"), "[S]\r\nk=v\r\n");
+}
+
+// A write reads the whole file, changes it and writes it back: a file it cannot read must stay.
+TEST(ProfileWrite, AFileThatExistsButCannotBeReadIsNeverReplaced) {
+    TempFolder folder;
+    const std::filesystem::path loop = folder.path() / "loop.ini";
+    MakeUnreadable(loop, UnreadableKind::linkLoop);
+    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", loop.c_str()), FALSE);
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+
+    const std::string file = folder.File("private.ini");
+    const std::string original = "[Keep]\r\nk=old\r\n";
+    WriteBytes(file, original);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const bool ran = AsUnprivilegedUser([&] { EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", file.c_str()), FALSE); });
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadBytes(file), original);
+    if (!ran) GTEST_SKIP() << "no user without the right to read the file";
 }
 
 TEST(ProfileWrite, AFailedRewriteLeavesTheOldFileWhole) {

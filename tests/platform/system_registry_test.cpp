@@ -11,8 +11,12 @@
 namespace {
 
 using vx::UniqueHKey;
+using vx::testing::AsUnprivilegedUser;
 using vx::testing::FileSizeLimit;
+using vx::testing::InChildProcesses;
+using vx::testing::MakeUnreadable;
 using vx::testing::ReadBytes;
+using vx::testing::UnreadableKind;
 using vx::testing::TempFolder;
 using vx::testing::WriteBytes;
 using namespace std::string_literals;
@@ -65,6 +69,18 @@ protected:
             names.emplace_back(name, size);
         }
         return names;
+    }
+
+    // Every call, reading or changing, fails as a registry that cannot be read.
+    void ExpectEveryCallRefused() {
+        Reopen();
+        UniqueHKey key;
+        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.put(), nullptr),
+                  ERROR_CANTREAD);
+        EXPECT_EQ(Open(HKEY_CLASSES_ROOT, "Kept", KEY_READ, key), ERROR_CANTREAD);
+        EXPECT_EQ(Query(HKEY_CLASSES_ROOT, nullptr).error, ERROR_CANTREAD);
+        EXPECT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "Kept", REG_SZ, "lost", 4), ERROR_CANTREAD);
+        EXPECT_EQ(RegDeleteTreeA(HKEY_CLASSES_ROOT, nullptr), ERROR_CANTREAD);
     }
 
     TempFolder folder_;
@@ -328,6 +344,57 @@ TEST_F(Registry, DamagedFilesYieldWhatIsLegible) {
     ASSERT_EQ(Open(HKEY_CLASSES_ROOT, "Good", KEY_READ, reread), ERROR_SUCCESS);
     EXPECT_EQ(Query(reread.get(), nullptr).bytes, "unnamed\0"s);
     EXPECT_EQ(Query(reread.get(), "new").bytes, "1\0"s);
+}
+
+// A registry that cannot be read is not an empty one: a fresh file in its place would lose
+// every registration it holds.
+TEST_F(Registry, AFileThatExistsButCannotBeReadFailsEveryCallAndStays) {
+    for (const UnreadableKind kind : {UnreadableKind::directory, UnreadableKind::linkLoop}) {
+        SCOPED_TRACE(kind == UnreadableKind::directory ? "a directory" : "a link to itself");
+        std::filesystem::remove_all(file_);
+        MakeUnreadable(file_, kind);
+        ExpectEveryCallRefused();
+        if (kind == UnreadableKind::directory) EXPECT_TRUE(std::filesystem::is_directory(file_));
+        else EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    }
+
+    // A file its user has no right to read, in a folder the user may write.
+    std::filesystem::remove_all(file_);
+    SetString(Create(HKEY_CLASSES_ROOT, "Kept").get(), nullptr, "registered");
+    const std::string before = ReadBytes(file_);
+    std::filesystem::permissions(file_, std::filesystem::perms::none);
+    for (const auto& folder : {folder_.path(), file_.parent_path()}) std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::error_code noLockYet;
+    std::filesystem::permissions(file_.string() + ".lock", std::filesystem::perms::all, noLockYet);
+    const bool ran = AsUnprivilegedUser([&] { ExpectEveryCallRefused(); });
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadBytes(file_), before);
+    if (!ran) GTEST_SKIP() << "no user without the right to read the file";
+}
+
+// Every change rewrites the whole file from what the writer read; two processes writing at once
+// must each see the other's changes, not write over them.
+TEST_F(Registry, TwoProcessesWritingAtOnceLoseNoValue) {
+    constexpr int kWriters = 2;
+    constexpr int kValuesEach = 60;
+    const auto name = [](int writer, int value) { return "w" + std::to_string(writer) + "-" + std::to_string(value); };
+    Create(HKEY_CURRENT_USER, "Software\\Shared");
+    const std::vector<int> codes = InChildProcesses(kWriters, [&](int writer) {
+        Reopen();
+        UniqueHKey key;
+        ASSERT_EQ(Open(HKEY_CURRENT_USER, "Software\\Shared", KEY_SET_VALUE, key), ERROR_SUCCESS);
+        for (int value = 0; value < kValuesEach; ++value) SetString(key.get(), name(writer, value).c_str(), "v");
+    });
+    EXPECT_EQ(codes, std::vector<int>(kWriters, 0));
+
+    Reopen();
+    UniqueHKey key;
+    ASSERT_EQ(Open(HKEY_CURRENT_USER, "Software\\Shared", KEY_READ, key), ERROR_SUCCESS);
+    int missing = 0;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int value = 0; value < kValuesEach; ++value) missing += Query(key.get(), name(writer, value).c_str()).error != ERROR_SUCCESS;
+    }
+    EXPECT_EQ(missing, 0);
 }
 
 TEST_F(Registry, AChangeThatCannotBeSavedIsReportedAndDropped) {

@@ -1,12 +1,13 @@
 #include "gdi/image/png_codec.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include <png.h>
 
 #include "gdi/image/image_limits.h"
+#include "system/file_io.h"
 
 namespace vx {
 namespace {
@@ -85,9 +86,7 @@ bool WritePng(const std::filesystem::path& path, LONG width, LONG height, std::s
               std::span<const BYTE> pixels) {
     std::vector<BYTE> bytes;
     if (!WritePng(bytes, width, height, stride, pixels)) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace vx

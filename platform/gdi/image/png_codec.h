@@ -16,7 +16,8 @@ namespace vx {
 DecodeResult<PixelImage> DecodePng(std::span<const BYTE> file);
 
 // `pixels` holds `height` rows of `stride` bytes, B, G, R, X each pixel, top row first.
-// False when the buffer is too small for the size given or the file cannot be written.
+// False when the buffer is too small for the size given or the file cannot be written. A file
+// is replaced whole, as WriteFileAtomically does.
 bool WritePng(std::vector<BYTE>& out, LONG width, LONG height, std::size_t stride, std::span<const BYTE> pixels);
 bool WritePng(const std::filesystem::path& path, LONG width, LONG height, std::size_t stride,
               std::span<const BYTE> pixels);
