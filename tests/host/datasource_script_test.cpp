@@ -17,11 +17,27 @@ protected:
     DataScriptTest() {
         char pattern[] = "/tmp/vxdatascript-XXXXXX";
         folder_ = mkdtemp(pattern);
+        FillTable();
+    }
+    // The table `items` of shop.db with the rows 1 a, 2 b, 3 c, whatever it held before.
+    void FillTable() {
         auto db = OpenDatabase(folder_ / "shop.db", nullptr);
         sqlite3_exec(db.get(),
+                     "DROP TABLE IF EXISTS items;"
                      "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
                      "INSERT INTO items VALUES(1, 'a'), (2, 'b'), (3, 'c')",
                      nullptr, nullptr, nullptr);
+    }
+    // The table's rows as "id name" in id order, read as another program would.
+    std::vector<std::string> Rows() {
+        auto db = OpenDatabase(folder_ / "shop.db", nullptr);
+        Statement select(db.get(), "SELECT id, ifnull(name, 'NULL') FROM items ORDER BY id");
+        std::vector<std::string> rows;
+        StatementRun run(select);
+        while (run.Step() == SQLITE_ROW)
+            rows.push_back(std::to_string(run.Int64(0)) + " " +
+                           reinterpret_cast<const char*>(sqlite3_value_text(run.Value(1))));
+        return rows;
     }
     ~DataScriptTest() override {
         std::error_code ignored;
@@ -102,6 +118,75 @@ Next.Enabled = False
 error 0x800A01A8 424 "Object required"
 error 0x80004005 16389 "no table missing"
 )");
+}
+
+// A handler that destroys its button takes it off the form, but the click it was fired for
+// still ends with the record action: the button object lives on until the click is over.
+TEST_F(DataScriptTest, AHandlerThatDestroysItsButtonDoesNotStopTheRecordAction) {
+    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    using RowList = std::vector<std::string>;
+    const RowList unchanged = {"1 a", "2 b", "3 c"};
+    struct Case {
+        const char* what;
+        const char* script;  // after `datasource C sqlite shop.db items`; `row C` follows
+        const char* out;
+        RowList rows;
+    };
+    const Case cases[] = {
+        {"Delete, Click handler, Value", R"(new D 100 30
+set D.DataMethod 2
+bind D C
+on D.Click destroy
+set D.Value True
+)",
+         "event D.QueryMethod(0)\nevent D.Click()\nrow C 1\n", {"2 b", "3 c"}},
+        {"Delete, QueryMethod handler, mouse", R"(new D 100 30
+set D.DataMethod 2
+bind D C
+on D.QueryMethod destroy
+mouse D down left 5 5
+mouse D up left 5 5
+)",
+         "event D.MouseDown(1, 0, 5, 5)\nevent D.QueryMethod(0)\nrow C 1\n", {"2 b", "3 c"}},
+        {"Next, Click handler, Space", R"(new D 100 30
+set D.DataMethod 7
+bind D C
+on D.Click destroy
+key D down Space
+key D up Space
+)",
+         "event D.KeyDown(32, 0)\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 2\n", unchanged},
+        {"Add New, QueryMethod handler, Enter", R"(new D 100 30
+set D.DataMethod 1
+bind D C
+on D.QueryMethod destroy
+key D down Enter
+key D up Enter
+)",
+         "event D.KeyDown(13, 0)\nevent D.QueryMethod(0)\nrow C new\n", unchanged},
+        {"Update of a new row, Click handler, mnemonic", R"(new A 100 30 at 0 40
+set A.DataMethod 1
+bind A C
+call A.DoClick
+new D 100 30
+set D.Caption "&Update"
+set D.DataMethod 3
+bind D C
+on D.Click destroy
+mnemonic U
+)",
+         "event A.QueryMethod(0)\nevent A.Click()\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 4\n",
+         {"1 a", "2 b", "3 c", "4 NULL"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillTable();
+        const HostRun run = Run(std::string("datasource C sqlite shop.db items\n") + c.script + "row C\n");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(Rows(), c.rows);
+    }
 }
 
 TEST_F(DataScriptTest, MalformedDataLinesStopTheScript) {
