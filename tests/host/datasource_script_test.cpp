@@ -129,60 +129,34 @@ TEST_F(DataScriptTest, AHandlerThatDestroysItsButtonDoesNotStopTheRecordAction) 
     const RowList unchanged = {"1 a", "2 b", "3 c"};
     struct Case {
         const char* what;
-        const char* script;  // after `datasource C sqlite shop.db items`; `row C` follows
+        const char* before;  // after `datasource C sqlite shop.db items`
+        int dataMethod;      // of D, whose handler of `event` destroys it
+        const char* event;
+        const char* trigger;  // the click; `row C` follows
         const char* out;
         RowList rows;
     };
     const Case cases[] = {
-        {"Delete, Click handler, Value", R"(new D 100 30
-set D.DataMethod 2
-bind D C
-on D.Click destroy
-set D.Value True
-)",
+        {"Delete, Click handler, Value", "", 2, "Click", "set D.Value True\n",
          "event D.QueryMethod(0)\nevent D.Click()\nrow C 1\n", {"2 b", "3 c"}},
-        {"Delete, QueryMethod handler, mouse", R"(new D 100 30
-set D.DataMethod 2
-bind D C
-on D.QueryMethod destroy
-mouse D down left 5 5
-mouse D up left 5 5
-)",
+        {"Delete, QueryMethod handler, mouse", "", 2, "QueryMethod", "mouse D down left 5 5\nmouse D up left 5 5\n",
          "event D.MouseDown(1, 0, 5, 5)\nevent D.QueryMethod(0)\nrow C 1\n", {"2 b", "3 c"}},
-        {"Next, Click handler, Space", R"(new D 100 30
-set D.DataMethod 7
-bind D C
-on D.Click destroy
-key D down Space
-key D up Space
-)",
+        {"Next, Click handler, Space", "", 7, "Click", "key D down Space\nkey D up Space\n",
          "event D.KeyDown(32, 0)\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 2\n", unchanged},
-        {"Add New, QueryMethod handler, Enter", R"(new D 100 30
-set D.DataMethod 1
-bind D C
-on D.QueryMethod destroy
-key D down Enter
-key D up Enter
-)",
+        {"Add New, QueryMethod handler, Enter", "", 1, "QueryMethod", "key D down Enter\nkey D up Enter\n",
          "event D.KeyDown(13, 0)\nevent D.QueryMethod(0)\nrow C new\n", unchanged},
-        {"Update of a new row, Click handler, mnemonic", R"(new A 100 30 at 0 40
-set A.DataMethod 1
-bind A C
-call A.DoClick
-new D 100 30
-set D.Caption "&Update"
-set D.DataMethod 3
-bind D C
-on D.Click destroy
-mnemonic U
-)",
+        {"Update of a new row, Click handler, mnemonic",
+         "new A 100 30 at 0 40\nset A.DataMethod 1\nbind A C\ncall A.DoClick\n", 3, "Click",
+         "set D.Caption \"&Update\"\nmnemonic U\n",
          "event A.QueryMethod(0)\nevent A.Click()\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 4\n",
          {"1 a", "2 b", "3 c", "4 NULL"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FillTable();
-        const HostRun run = Run(std::string("datasource C sqlite shop.db items\n") + c.script + "row C\n");
+        const HostRun run = Run(std::string("datasource C sqlite shop.db items\n") + c.before + "new D 100 30\n" +
+                                "set D.DataMethod " + std::to_string(c.dataMethod) + "\nbind D C\non D." + c.event +
+                                " destroy\n" + c.trigger + "row C\n");
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(Rows(), c.rows);
