@@ -2,8 +2,9 @@
 // property value, the layout boxes, the enable model and the data-binding references, and the
 // subsystems (automation/, render/, interaction/, databinding/) are its member functions.
 //
-// The state members are public: the button's own subsystems and its unit tests read them
-// directly, the way the design describes them as parts of one class.
+// The state members are public: the dispatch table binds two of them (Style, DataSource) as
+// plain member properties, and the unit tests check what input or an assignment leaves in
+// them (the face, the layout boxes, the enable model), which automation does not show.
 #pragma once
 
 #include <memory>
@@ -358,7 +359,8 @@ private:
     void HoverStep(POINT point);
     void ResetPointerOnce();
 
-    // The internal state for test containers (control/inspection.cpp).
+    // The inspection part: the internal state a test container may ask for, which the
+    // automation interface does not show (control/internal_state.cpp).
     struct InspectPart final : IVxControlInspect {
         explicit InspectPart(CVXCmdCtrl* control) : owner(control) {}
         CVXCmdCtrl* owner;

@@ -9,17 +9,18 @@ void CVXCmdCtrl::OnClick(USHORT button) {
 
 void CVXCmdCtrl::PerformClick() {
     if (AmbientUIDead() || !bEnabled) return;
+    // A handler may destroy the button in its container and let go of it. The click goes on
+    // all the same (the user asked for the record action and was not refused), so the object
+    // is held until the click is over.
+    const ComPtr<IUnknown> keepAlive(GetControllingUnknown());
     if (nDataMethod == 0) {
         FireClick();
         return;
     }
-    // The user is asked first; a non-zero Cancel stops the click and the record action.
-    // A handler that destroys the control's window ends the click there.
-    const HWND window = m_hWnd;
+    // The user is asked first; only a non-zero Cancel stops the click and the record action.
     SHORT cancel = 0;
     FireQueryMethod(&cancel);
-    if (cancel != 0 || m_hWnd != window) return;
+    if (cancel != 0) return;
     FireClick();
-    if (m_hWnd != window) return;
     PerformRecordAction();
 }

@@ -27,9 +27,7 @@ void CVXCmdCtrl::OnGetControlInfo(CONTROLINFO* info) {
 
 void CVXCmdCtrl::OnMnemonic(const MSG* msg) {
     // A click without the press look: the face does not move and a toggle keeps its state.
-    const HWND window = m_hWnd;
     PerformClick();
-    if (m_hWnd != window) return;
     COleControl::OnMnemonic(msg);
 }
 

@@ -22,9 +22,7 @@ void CVXCmdCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
         if (IsActivationKey(key)) {
             if (!bToggle) nButtonState = 1;
             Redraw();
-            const HWND window = m_hWnd;
             PerformClick();
-            if (m_hWnd != window) return;
         }
     }
     COleControl::OnKeyUp(key, repeat, flags);

@@ -4,11 +4,11 @@
 
 #include "commands/command.h"
 #include "gdi/dc.h"
-#include "gdi/syscolors.h"
 #include "script/script_error.h"
 #include "system/file_io.h"
 #include "system/paths.h"
 #include "system/version.h"
+#include "window/metrics.h"
 
 namespace vxhost {
 namespace {

@@ -11,11 +11,23 @@ namespace {
 
 constexpr const char* kFormClass = "VxHostForm";
 
+BOOL PassSysColorChange(HWND control, LPARAM) {
+    SendMessageA(control, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
+// The system tells top-level windows of a colour change, and the form passes it on to the
+// controls' windows inside it, as a container's top-level window does.
+LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOLORCHANGE) EnumChildWindows(window, &PassSysColorChange, 0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 FormWindow::FormWindow() {
     WNDCLASSA form = {};
-    form.lpfnWndProc = DefWindowProcA;
+    form.lpfnWndProc = FormProcedure;
     form.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     // The classic encoding of a system colour as a class brush: its index plus one.
     form.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_BTNFACE + 1));

@@ -107,7 +107,10 @@ LRESULT CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 const vx::MessageMap* CWnd::GetThisMessageMap() {
-    static const vx::MessageMap map{nullptr, {}};
+    static constexpr vx::MessageMapEntry entries[] = {
+        vx::MapMessage<WM_SYSCOLORCHANGE, &CWnd::OnSysColorChange>(),
+    };
+    static const vx::MessageMap map{nullptr, entries};
     return &map;
 }
 
@@ -214,12 +217,27 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
+    const MSG sent{nullptr, message, wParam, lParam, 0, POINT{}};
+    ::EnumChildWindows(
+        m_hWnd,
+        [](HWND window, LPARAM context) {
+            const MSG& m = *reinterpret_cast<const MSG*>(context);
+            ::SendMessageA(window, m.message, m.wParam, m.lParam);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&sent));
+}
+
 void CWnd::WinHelp(ULONG_PTR data, UINT command) {
     WinHelpA(m_hWnd, AfxGetModuleState()->helpFilePath.c_str(), command, data);
 }
 
 int CWnd::OnCreate(LPCREATESTRUCTA) { return static_cast<int>(Default()); }
-void CWnd::OnSysColorChange() { Default(); }
+void CWnd::OnSysColorChange() {
+    if (!(::GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD)) SendMessageToDescendants(WM_SYSCOLORCHANGE);
+    Default();
+}
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return Default() ? TRUE : FALSE; }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }

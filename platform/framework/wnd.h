@@ -59,6 +59,8 @@ public:
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
     BOOL KillTimer(UINT_PTR id);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message to every descendant window (children of children too).
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Asks the help viewer for the module's help file (the module state's help path).
     virtual void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT);
@@ -86,6 +88,8 @@ protected:
 
     // Handlers with default processing, for derived classes to call.
     int OnCreate(LPCREATESTRUCTA create);
+    // The system tells top-level windows only: a window that is not a child passes the notice
+    // on to all its descendants, so that controls inside it learn of the new colours.
     void OnSysColorChange();
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnActivate(UINT state, CWnd* other, BOOL minimized);

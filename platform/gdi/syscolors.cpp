@@ -101,7 +101,7 @@ void Assign(Table& t, int index, COLORREF color)
 
 } // namespace
 
-BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors)
+BOOL vx::StoreSysColors(int count, const int* indexes, const COLORREF* colors)
 {
     if (count < 0 || (count > 0 && (!indexes || !colors))) {
         return FALSE;

@@ -1,5 +1,5 @@
-// System colours: one process-wide table with the classic grey scheme. SetSysColors changes it;
-// the window layer tells windows about the change.
+// System colours: one process-wide table with the classic grey scheme. SetSysColors
+// (window/metrics.h) changes it and tells the windows.
 #pragma once
 
 #include "gdi/gdi_types.h"
@@ -45,9 +45,12 @@ constexpr int COLOR_BTNHILIGHT = COLOR_BTNHIGHLIGHT;
 DWORD GetSysColor(int index);
 // A stock solid brush of the colour; it follows later SetSysColors calls. Null outside the table.
 HBRUSH GetSysColorBrush(int index);
-BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors);
 
 namespace vx {
+
+// The table part of SetSysColors: stores the colours (indexes outside the table are passed
+// over) and keeps the system brushes in step. FALSE for a negative count or missing arrays.
+BOOL StoreSysColors(int count, const int* indexes, const COLORREF* colors);
 
 // Puts the classic scheme back (for a host starting afresh and for tests).
 void ResetSysColors();

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "gdi/dc.h"
+#include "gdi/syscolors.h"
 #include "window/message.h"
+#include "window/paint.h"
 #include "window/window.h"
 
 namespace {
@@ -16,6 +18,12 @@ LOGFONTA SchemeFont(LONG weight) {
     font.lfCharSet = 0;  // ANSI
     std::strcpy(font.lfFaceName, "MS Sans Serif");
     return font;
+}
+
+// Each top-level window is told, whatever it answers.
+BOOL TellSysColorChange(HWND window, LPARAM) {
+    SendMessageA(window, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
 }
 
 }  // namespace
@@ -61,10 +69,11 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* pvParam, UINT) {
     return TRUE;
 }
 
-namespace vx {
-
-void BroadcastSysColorChange() {
-    for (HWND window : AllWindows()) SendMessageA(window, WM_SYSCOLORCHANGE, 0, 0);
+BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
+    if (!vx::StoreSysColors(count, indexes, colors)) return FALSE;
+    EnumChildWindows(nullptr, &TellSysColorChange, 0);
+    for (HWND window : vx::AllWindows()) {
+        if (IsWindowVisible(window)) InvalidateRect(window, nullptr, TRUE);
+    }
+    return TRUE;
 }
-
-}  // namespace vx

@@ -1,5 +1,5 @@
 // System metrics and parameters of the classic standard scheme at 96 dpi, the screen size from
-// the virtual display, and the system-colour change notice.
+// the virtual display, and the change of system colours.
 #pragma once
 
 #include "base/types.h"
@@ -60,10 +60,9 @@ static_assert(sizeof(NONCLIENTMETRICSA) == 340, "NONCLIENTMETRICSA keeps its pub
 // any other action.
 BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* pvParam, UINT winIni);
 
-namespace vx {
-
-// Sends WM_SYSCOLORCHANGE to every window, as the system does after the colours change
-// (SetSysColors leaves the telling to this call).
-void BroadcastSysColorChange();
-
-}  // namespace vx
+// Changes system colours (indexes outside the table are passed over), then, as the system does,
+// sends WM_SYSCOLORCHANGE to every top-level window, hidden ones too (a window that wants its
+// children told passes it on), and invalidates every visible window with erase, so that
+// whatever was painted in the old colours is painted again. FALSE, and nothing sent, for a
+// negative count or missing arrays.
+BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors);

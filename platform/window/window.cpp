@@ -244,6 +244,22 @@ HWND GetParent(HWND window) {
     return object ? object->parent : nullptr;
 }
 
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam) {
+    if (!callback) return FALSE;
+    std::vector<HWND> windows;
+    if (!parent) {
+        windows = vx::WindowTable::Instance().topLevel;
+    } else if (auto object = FindWindowObject(parent)) {
+        for (HWND child : object->children) vx::CollectTree(child, windows);
+    } else {
+        return FALSE;
+    }
+    for (HWND window : windows) {
+        if (FindWindowObject(window) && !callback(window, lParam)) break;
+    }
+    return TRUE;
+}
+
 BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT flags) {
     auto window = FindWindowObject(handle);
     if (!window) return FALSE;

@@ -9,6 +9,7 @@
 #include "window/messages.h"
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 
 struct WNDCLASSA {
     UINT style;
@@ -107,6 +108,10 @@ BOOL IsWindow(HWND window);
 BOOL IsChild(HWND parent, HWND window);
 // The parent of a child window, the owner of a popup, else null.
 HWND GetParent(HWND window);
+// Calls `callback` for every descendant of `parent` (children of children too), parents before
+// their children, until it returns FALSE; a null parent enumerates the top-level windows. The
+// windows are those there were at the start; a window the callback destroyed is skipped.
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM lParam);
 
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <utility>
+
 #include "com/invoke.h"
 #include "designtime/defaults.h"
 #include "ole/object.h"
@@ -43,7 +45,9 @@ ButtonTest::ButtonTest() {
     events = vx::MakeCom<EventSink>(log);
 }
 
-ButtonTest::~ButtonTest() {
+ButtonTest::~ButtonTest() { ReleaseButton(); }
+
+void ButtonTest::ReleaseButton() {
     if (!button) return;
     ComPtr<IConnectionPointContainer> container;
     button->ExternalQueryInterface(uuidof<IConnectionPointContainer>(), container.PutVoid());
@@ -55,7 +59,7 @@ ButtonTest::~ButtonTest() {
     if (object) object->SetClientSite(nullptr);
     object.Reset();
     dispatch.Reset();
-    button->ExternalRelease();
+    std::exchange(button, nullptr)->ExternalRelease();
 }
 
 void ButtonTest::CreateButton(int width, int height) {

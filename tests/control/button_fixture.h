@@ -52,6 +52,10 @@ protected:
     Outcome Call(const char* name);
     DISPID IdOf(const char* name);
 
+    // What the container does when it destroys the button: disconnects its events, takes its
+    // site away and lets go of the references it holds; `button` is null afterwards.
+    void ReleaseButton();
+
     // The ambient UserMode: true is run mode.
     void SetUserMode(bool run);
     void SetUIDead(bool dead);

@@ -134,5 +134,27 @@ TEST_F(EditTest, EditActionsOnASourceThatCannotEditAreUnavailableAndReportUnknow
     EXPECT_EQ(Rows(), (RowList{"1 row1", "2 row2"}));
 }
 
+TEST_F(EditTest, ADeleteClickEndsWithTheDeleteWhenAHandlerLetsGoOfTheLastReference) {
+    for (const DISPID event : {VXCmdLib::_DVXCmdEvents::QueryMethod, VXCmdLib::_DVXCmdEvents::Click}) {
+        SCOPED_TRACE(event);
+        OpenTable(3);
+        CreateBound(2);
+        // The container destroys the button and the cursor lets go of it as well: the click's
+        // own reference is the only one left while the record action runs.
+        events->handler = [this, event](DISPID fired) {
+            if (fired != event) return;
+            cursor->DisconnectSinks();
+            ReleaseButton();
+        };
+        CVXCmdCtrl* const clicked = button;
+        clicked->PerformClick();
+        events->handler = nullptr;
+        EXPECT_EQ(button, nullptr);
+        EXPECT_EQ(Rows(), (RowList{"2 row2", "3 row3"}));
+        EXPECT_EQ(Where(), "row 2");
+        OtherProgram("DROP TABLE items");
+    }
+}
+
 }  // namespace
 }  // namespace vxtest

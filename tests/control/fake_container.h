@@ -3,6 +3,7 @@
 // order of everything the button does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     explicit EventSink(Log& log) : log_(log) {}
 
     SHORT cancel = 0;
+    // Runs after each event is recorded, for handlers that do more than set Cancel.
+    std::function<void(DISPID)> handler;
 
     HRESULT GetTypeInfoCount(UINT* count) override {
         *count = 0;
@@ -91,6 +94,7 @@ public:
         } else {
             log_.push_back("event " + std::to_string(id));
         }
+        if (handler) handler(id);
         return S_OK;
     }
 

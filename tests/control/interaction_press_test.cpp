@@ -195,15 +195,16 @@ TEST_F(PressTest, DesignModePressesWithoutTakingTheFocusFirst) {
     EXPECT_EQ(Face(), "1");
 }
 
-// An event handler that destroys the control: the handlers stop there and fire nothing more.
-TEST_F(PressTest, DestroyedFromAnEventHandlerTheButtonFiresNothingMore) {
+// An event handler that destroys the control: a click already begun goes on to its end (Click
+// and the record action), then the mouse handlers stop and fire nothing more.
+TEST_F(PressTest, DestroyedFromAnEventHandlerTheButtonEndsTheClickAndFiresNothingAfterIt) {
     struct Case {
         const char* destroyingEvent;
         Log expected;
     };
     const Case cases[] = {
         {"MouseDown", {"MouseDown(1,0,3,3)"}},
-        {"QueryMethod", {"MouseDown(1,0,3,3)", "QueryMethod(0)"}},
+        {"QueryMethod", {"MouseDown(1,0,3,3)", "QueryMethod(0)", "Click"}},
         {"Click", {"MouseDown(1,0,3,3)", "QueryMethod(0)", "Click"}},
         {"MouseUp", {"MouseDown(1,0,3,3)", "QueryMethod(0)", "Click", "MouseUp(1,0,3,3)"}},
     };

@@ -2,7 +2,6 @@
 #include "interaction_fixture.h"
 #include "window/capture_focus.h"
 #include "window/message.h"
-#include "window/metrics.h"
 #include "window/paint.h"
 #include "gdi/surface.h"
 
@@ -20,7 +19,7 @@ TEST_F(WindowNoticeTest, FocusAndSystemColourChangesRepaintWithoutLayout) {
     const Case cases[] = {
         {"focus gained", [this] { SetFocus(Window()); }},
         {"focus lost", [this] { SetFocus(form); }},
-        {"system colours", [] { vx::BroadcastSysColorChange(); }},
+        {"system colours", [this] { SendMessageA(Window(), WM_SYSCOLORCHANGE, 0, 0); }},
     };
     for (const Case& c : cases) {
         log.clear();

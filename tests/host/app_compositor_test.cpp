@@ -10,9 +10,11 @@
 #include "app/frame.h"
 #include "app/running_form.h"
 #include "gdi/surface.h"
+#include "gdi/syscolors.h"
 #include "session.h"
 #include "window/dialog.h"
 #include "window/dialog_controls.h"
+#include "window/metrics.h"
 #include "window/paint.h"
 #include "world/clean_world.h"
 
@@ -74,6 +76,21 @@ TEST_F(CompositorTest, AMovedButtonComposesWhereItWasAndWhereItIs) {
     EXPECT_EQ(areas[0].top, 0);
     EXPECT_EQ(areas[0].bottom, 35);
     EXPECT_EQ(areas[0].right, 60);
+    ExpectSameAsFullComposition();
+}
+
+TEST_F(CompositorTest, ANewSystemColourRepaintsTheFormAndEveryButton) {
+    struct ClassicColours {
+        ~ClassicColours() { vx::ResetSysColors(); }
+    } restore;
+    const int index = COLOR_BTNFACE;
+    const COLORREF face = RGB(0x33, 0x66, 0x99);
+    ASSERT_TRUE(SetSysColors(1, &index, &face));
+    const auto areas = PaintFrame(*compositor_, nullptr);
+    ASSERT_FALSE(areas.empty());
+    // The form's background between the buttons, and a face of each button.
+    for (const POINT at : {POINT{65, 15}, POINT{4, 4}, POINT{74, 4}, POINT{144, 4}})
+        EXPECT_EQ(compositor_->image().At(at.x, at.y), 0x336699u) << at.x << ',' << at.y;
     ExpectSameAsFullComposition();
 }
 

@@ -17,7 +17,12 @@ protected:
     DataScriptTest() {
         char pattern[] = "/tmp/vxdatascript-XXXXXX";
         folder_ = mkdtemp(pattern);
-        Sql("CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
+        FillTable();
+    }
+    // The table `items` of shop.db with the rows 1 a, 2 b, 3 c, whatever it held before.
+    void FillTable() {
+        Sql("DROP TABLE IF EXISTS items;"
+            "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT);"
             "INSERT INTO items VALUES(1, 'a'), (2, 'b'), (3, 'c')");
     }
     ~DataScriptTest() override {
@@ -32,7 +37,7 @@ protected:
     // The rows of shop.db's items as "id|name;id|name...".
     std::string Items() {
         auto db = OpenDatabase(folder_ / "shop.db", nullptr);
-        Statement select(db.get(), "SELECT id || '|' || name FROM items ORDER BY id");
+        Statement select(db.get(), "SELECT id || '|' || ifnull(name, 'NULL') FROM items ORDER BY id");
         StatementRun run(select);
         std::string rows;
         while (run.Step() == SQLITE_ROW)
@@ -183,6 +188,48 @@ error 0x80004005 16389 "database is locked"
 error 0x800A01A8 424 "Object required"
 error 0x800A01A8 424 "Object required"
 )");
+}
+
+// A handler that destroys its button takes it off the form, but the click it was fired for
+// still ends with the record action: the button object lives on until the click is over.
+TEST_F(DataScriptTest, AHandlerThatDestroysItsButtonDoesNotStopTheRecordAction) {
+    if (!std::filesystem::exists(std::filesystem::path(VX_BIN_DIR) / "VXCmd32.OCX"))
+        GTEST_SKIP() << "VXCmd32.OCX is not built in this tree";
+    const char* const unchanged = "1|a;2|b;3|c";
+    struct Case {
+        const char* what;
+        const char* before;  // after `datasource C sqlite shop.db items`
+        int dataMethod;      // of D, whose handler of `event` destroys it
+        const char* event;
+        const char* trigger;  // the click; `row C` follows
+        const char* out;
+        const char* rows;  // Items() afterwards
+    };
+    const Case cases[] = {
+        {"Delete, Click handler, Value", "", 2, "Click", "set D.Value True\n",
+         "event D.QueryMethod(0)\nevent D.Click()\nrow C 1\n", "2|b;3|c"},
+        {"Delete, QueryMethod handler, mouse", "", 2, "QueryMethod", "mouse D down left 5 5\nmouse D up left 5 5\n",
+         "event D.MouseDown(1, 0, 5, 5)\nevent D.QueryMethod(0)\nrow C 1\n", "2|b;3|c"},
+        {"Next, Click handler, Space", "", 7, "Click", "key D down Space\nkey D up Space\n",
+         "event D.KeyDown(32, 0)\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 2\n", unchanged},
+        {"Add New, QueryMethod handler, Enter", "", 1, "QueryMethod", "key D down Enter\nkey D up Enter\n",
+         "event D.KeyDown(13, 0)\nevent D.QueryMethod(0)\nrow C new\n", unchanged},
+        {"Update of a new row, Click handler, mnemonic",
+         "new A 100 30 at 0 40\nset A.DataMethod 1\nbind A C\ncall A.DoClick\n", 3, "Click",
+         "set D.Caption \"&Update\"\nmnemonic U\n",
+         "event A.QueryMethod(0)\nevent A.Click()\nevent D.QueryMethod(0)\nevent D.Click()\nrow C 4\n",
+         "1|a;2|b;3|c;4|NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillTable();
+        const HostRun run = Run(std::string("datasource C sqlite shop.db items\n") + c.before + "new D 100 30\n" +
+                                "set D.DataMethod " + std::to_string(c.dataMethod) + "\nbind D C\non D." + c.event +
+                                " destroy\n" + c.trigger + "row C\n");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(Items(), c.rows);
+    }
 }
 
 TEST_F(DataScriptTest, MalformedDataLinesStopTheScript) {

@@ -2,6 +2,7 @@
 
 #include "gdi/palette.h"
 #include "gdi/syscolors.h"
+#include "window/metrics.h"
 
 #include <gtest/gtest.h>
 

@@ -192,6 +192,41 @@ TEST_F(WindowMessages, AWindowDestroyedByItsOwnHandlerIsGoneAfterwards) {
     EXPECT_NE(newer, button);  // handles are never given out twice
 }
 
+TEST_F(WindowMessages, EnumChildWindowsVisitsEveryDescendantParentsFirstUntilTold) {
+    HWND form = Top(0, 0, 100, 100);
+    HWND first = Child(form, 0, 0, 10, 10);
+    HWND inner = Child(first, 0, 0, 5, 5);
+    HWND second = Child(form, 20, 0, 10, 10, 0);  // hidden windows count too
+    HWND popup = CreateWindowExA(0, "Recording", "", WS_POPUP, 0, 0, 5, 5, form, nullptr, nullptr, nullptr);
+    struct Visit {
+        std::vector<HWND> seen;
+        std::size_t stopAfter = 100;
+    };
+    auto enumerate = [](HWND parent, Visit& visit) {
+        return EnumChildWindows(
+            parent,
+            [](HWND window, LPARAM context) {
+                auto& v = *reinterpret_cast<Visit*>(context);
+                v.seen.push_back(window);
+                return static_cast<BOOL>(v.seen.size() < v.stopAfter);
+            },
+            reinterpret_cast<LPARAM>(&visit));
+    };
+    Visit all;
+    EXPECT_TRUE(enumerate(form, all));
+    EXPECT_EQ(all.seen, (std::vector<HWND>{first, inner, second}));  // an owned popup is no child
+    Visit two{{}, 2};
+    enumerate(form, two);
+    EXPECT_EQ(two.seen, (std::vector<HWND>{first, inner}));
+    Visit top;
+    enumerate(nullptr, top);  // no parent: the top-level windows
+    EXPECT_EQ(top.seen, (std::vector<HWND>{form, popup}));
+    Visit none;
+    DestroyWindow(inner);
+    EXPECT_FALSE(enumerate(inner, none));
+    EXPECT_TRUE(none.seen.empty());
+}
+
 TEST_F(WindowMessages, PostedMessagesWaitForThePump) {
     HWND window = Top(0, 0, 10, 10);
     vx::PumpMessages();  // the first paint

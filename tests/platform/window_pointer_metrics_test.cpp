@@ -8,6 +8,8 @@
 #include "window/metrics.h"
 #include "gdi/dc.h"
 #include "gdi/icon.h"
+#include "gdi/syscolors.h"
+#include "window/paint.h"
 #include "window_test_support.h"
 
 namespace {
@@ -83,14 +85,38 @@ TEST_F(WindowPointer, NonClientMetricsNeedTheirSizeAndGiveTheStatusFont) {
     EXPECT_FALSE(SystemParametersInfoA(0x30, 0, &metrics, 0));
 }
 
-TEST_F(WindowPointer, SysColorChangeReachesEveryWindow) {
+// The system tells the top-level windows, hidden ones too, with the new colour already in
+// force, and repaints every visible window; children hear of it only from their top window.
+TEST_F(WindowPointer, SetSysColorsTellsTheTopLevelWindowsAndRepaintsTheVisibleOnes) {
+    struct ClassicColours {
+        ~ClassicColours() { vx::ResetSysColors(); }
+    } restore;
     HWND form = Top(0, 0, 50, 50);
     HWND child = Child(form, 0, 0, 5, 5);
-    HWND tip = Top(0, 0, 5, 5);
+    HWND hidden = Top(0, 0, 5, 5, 0);
+    for (HWND window : {form, child, hidden}) ValidateRect(window, nullptr);
+    COLORREF seen = 0;
+    React(form, WM_SYSCOLORCHANGE, [&seen](HWND, WPARAM, LPARAM) {
+        seen = GetSysColor(COLOR_BTNFACE);
+        return LRESULT{0};
+    });
     Take();
-    vx::BroadcastSysColorChange();
-    EXPECT_EQ(Take(), (std::vector<vx::test::Received>{
-                          {form, WM_SYSCOLORCHANGE, 0}, {child, WM_SYSCOLORCHANGE, 0}, {tip, WM_SYSCOLORCHANGE, 0}}));
+    const int indexes[] = {COLOR_BTNFACE, 99};  // an index outside the table is passed over
+    const COLORREF colours[] = {RGB(0, 128, 128), RGB(1, 2, 3)};
+    ASSERT_TRUE(SetSysColors(2, indexes, colours));
+    EXPECT_EQ(Take(), (std::vector<vx::test::Received>{{form, WM_SYSCOLORCHANGE, 0}, {hidden, WM_SYSCOLORCHANGE, 0}}));
+    EXPECT_EQ(seen, RGB(0, 128, 128));
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(form, &update, FALSE));
+    EXPECT_EQ(update.right, 50);
+    EXPECT_TRUE(GetUpdateRect(child, &update, FALSE));
+    EXPECT_EQ(update.right, 5);
+    EXPECT_FALSE(GetUpdateRect(hidden, &update, FALSE));
+
+    EXPECT_FALSE(SetSysColors(-1, indexes, colours));
+    EXPECT_FALSE(SetSysColors(1, nullptr, colours));
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(0, 128, 128));
 }
 
 class Accelerators : public vx::test::RecordingWindows {
