@@ -44,14 +44,23 @@ HRESULT HostedControl::GetSize(SIZE& pixels) const {
 HRESULT HostedControl::SetSize(SIZE pixels) {
     const auto ole = object_.As<IOleObject>();
     if (!ole) return E_NOINTERFACE;
+    SIZEL before = {};
+    const bool hadExtent = SUCCEEDED(ole->GetExtent(DVASPECT_CONTENT, &before));
     const SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
-    const HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
+    HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
     if (FAILED(hr)) return hr;
-    RECT rect = site_->rect();
+    const RECT placed = site_->rect();
+    RECT rect = placed;
     rect.right = rect.left + pixels.cx;
     rect.bottom = rect.top + pixels.cy;
     site_->SetRect(rect);
-    if (const auto inPlace = object_.As<IOleInPlaceObject>()) inPlace->SetObjectRects(&rect, &rect);
+    const auto inPlace = object_.As<IOleInPlaceObject>();
+    if (inPlace && FAILED(hr = inPlace->SetObjectRects(&rect, &rect))) {
+        // The control's window cannot take the size: the control keeps the place and extent it had.
+        site_->SetRect(placed);
+        if (hadExtent) ole->SetExtent(DVASPECT_CONTENT, &before);
+        return hr;
+    }
     return S_OK;
 }
 
