@@ -62,8 +62,8 @@ TEST(SurfaceLimits, BitmapsBeyondTheLimitAreNotMade)
 TEST(SurfaceLimits, ADibTooLargeToDecodeIsNotDrawn)
 {
     vx::test::Canvas canvas(4, 4, RGB(1, 2, 3));
-    // The header claims 32768 x 32768 one-bit pixels; nothing is read of the bits it points at.
-    const BITMAPINFO huge = DibHeader(32768, 32768, 1);
+    // The header claims 32768 x 32768 pixels; nothing is read of the bits it points at.
+    const BITMAPINFO huge = DibHeader(32768, 32768, 32);
     const BYTE bits[4] = {};
     EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 4, 4, 0, 0, 32768, 32768, bits, &huge, DIB_RGB_COLORS, SRCCOPY), 0);
     EXPECT_EQ(SetDIBitsToDevice(canvas.Dc(), 0, 0, 4, 4, 0, 0, 0, 32768, bits, &huge, DIB_RGB_COLORS), 0);
