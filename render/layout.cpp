@@ -1,6 +1,7 @@
 #include "render/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "control/control.h"
@@ -30,6 +31,18 @@ PictureMeasure IconMeasure() { return {kIcon, 32, 32, 1.0f}; }
 namespace {
 
 bool IsKnownKind(int kind) { return kind == kBitmap || kind == kMetafile || kind == kIcon; }
+
+// The most pixels a picture box reaches either way. A zoom or a proportion may ask for any size
+// (a ZoomFactor of 1e30, infinity or NaN is legal); held here, far beyond any surface, the sums
+// that place the box stay within 32 bits for every size a control can have.
+constexpr double kMaxPictureExtent = 1 << 28;
+
+// Toward zero, as the layout truncates every product with a fraction, within
+// +-kMaxPictureExtent; NaN counts as 0.
+int Trunc(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, -kMaxPictureExtent, kMaxPictureExtent));
+}
 
 struct Caption {
     int tw = 0;
@@ -64,15 +77,18 @@ void ComputeLayout(const LayoutInput& in, const std::string& caption, CaptionMea
     const int brd = in.borderStyle != 0 ? 2 : 0;
     const int edge = bev + brd;
 
-    // Step 3: the picture's scaled size goes into rPic's width and height slots at once.
+    // The zoomed picture's size goes into rPic's width and height slots at once, so a button
+    // without a picture ends with an empty box. The products are taken in double precision:
+    // in single precision 10 pixels at 0.9 (0.89999998f) would round up to 9 where 8 is due.
+    const double zoom = in.zoomFactor;
     int pw = 0;
     int ph = 0;
     float aspect = 1.0f;
     if (in.picture.kind == kIcon) {
-        pw = ph = static_cast<int>(in.zoomFactor * 32.0);
+        pw = ph = Trunc(zoom * 32.0);
     } else if (hasPicture) {
-        pw = static_cast<int>(static_cast<float>(in.picture.width) * in.zoomFactor);
-        ph = static_cast<int>(static_cast<float>(in.picture.height) * in.zoomFactor);
+        pw = Trunc(in.picture.width * zoom);
+        ph = Trunc(in.picture.height * zoom);
         aspect = in.picture.aspect;
     }
     rPic.right = pw;
@@ -89,14 +105,18 @@ void ComputeLayout(const LayoutInput& in, const std::string& caption, CaptionMea
             rPic.top = edge + 2;
             rPic.bottom = H - 2 * edge - 4;
         } else {
-            rPic.top = static_cast<int>((H - ph) * 0.5);
+            rPic.top = Trunc((H - ph) * 0.5);
         }
     };
 
-    // Step 6: vertical placement.
+    // Up and down. Alone, the caption is centred a pixel low with an odd spare pixel above it;
+    // beside or over a picture the odd pixel goes below. Above or below a picture of its own
+    // size, the free height is cut in thirds: one before the first item, one after the second,
+    // the rest between them; a fitted picture instead takes all the height the caption leaves,
+    // 2 pixels from it.
     if (!hasPicture) {
         if (hasCaption) {
-            rText.top = static_cast<int>((H - th + 1) * 0.5 + 1.0);
+            rText.top = Trunc((H - th + 1) * 0.5 + 1.0);
             rText.bottom = rText.top + th;
         }
     } else if (!hasCaption) {
@@ -132,7 +152,7 @@ void ComputeLayout(const LayoutInput& in, const std::string& caption, CaptionMea
         case 3:
         case 4:
             placePictureVertically();
-            rText.top = static_cast<int>((H - th) * 0.5 + 1.0);
+            rText.top = Trunc((H - th) * 0.5 + 1.0);
             rText.bottom = rText.top + th;
             break;
         default:
@@ -140,7 +160,8 @@ void ComputeLayout(const LayoutInput& in, const std::string& caption, CaptionMea
         }
     }
 
-    // Step 7: horizontal placement.
+    // Across: the same thirds, or the same fitted box, when the caption stands left or right
+    // of the picture; otherwise each item is centred on its own.
     const bool besideEachOther = hasPicture && hasCaption;
     if (besideEachOther && in.captionPosition == 2) {
         int g = 2;
@@ -170,33 +191,34 @@ void ComputeLayout(const LayoutInput& in, const std::string& caption, CaptionMea
                 rPic.left = edge + 2;
                 rPic.right = W - 2 * edge - 4;
             } else {
-                rPic.left = static_cast<int>((W - pw) * 0.5);
+                rPic.left = Trunc((W - pw) * 0.5);
             }
         }
         if (hasCaption) {
-            rText.left = static_cast<int>((W - tw) * 0.5);
+            rText.left = Trunc((W - tw) * 0.5);
             rText.right = rText.left + tw;
         }
     }
 
-    // Step 8: a fitted picture keeps its proportions, centred on the side with room to spare.
+    // A fitted picture keeps its proportions inside the box it was given, centred on the side
+    // with room to spare. The proportion is a single-precision value, and so are these products.
     if (fit) {
         const int h = rPic.bottom;
         const int w = rPic.right;
         const float wh = static_cast<float>(h) * aspect;
         if (static_cast<float>(w) > wh) {
-            rPic.left += static_cast<int>((static_cast<float>(w) - wh) * 0.5);
-            rPic.right = static_cast<int>(wh);
+            rPic.left += Trunc((static_cast<float>(w) - wh) * 0.5);
+            rPic.right = Trunc(wh);
         } else {
             const float hw = static_cast<float>(w) / aspect;
             if (hw < static_cast<float>(h)) {
-                rPic.top += static_cast<int>((static_cast<float>(h) - hw) * 0.5);
-                rPic.bottom = static_cast<int>(hw);
+                rPic.top += Trunc((static_cast<float>(h) - hw) * 0.5);
+                rPic.bottom = Trunc(hw);
             }
         }
     }
 
-    // Step 9: the caption box keeps a 2-pixel margin around the text.
+    // The caption box keeps a 2-pixel margin around the text, which painting aligns inside it.
     if (hasCaption) {
         rText.left -= 2;
         rText.top -= 2;

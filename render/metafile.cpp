@@ -20,8 +20,6 @@ struct DeleteDisplayDC {
 using DisplayDC = std::unique_ptr<std::remove_pointer_t<HDC>, DeleteDisplayDC>;
 
 constexpr std::size_t kHeaderBytes = 40;
-// Larger pixel blocks are not allocated: the metafile then gets no picture of the button.
-constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 30;
 
 }  // namespace
 
@@ -73,8 +71,9 @@ void CVXCmdCtrl::CopyBitmapAsDIB(CDC* dest, CDC* src, const RECT& rc, BOOL stret
     }
 
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(bits) * bm.bmWidth + 31) / 32) * 4;
+    // The bitmap is a surface of the platform's, so its size is within the platform's bound.
     const std::uint64_t pixelBytes = rowBytes * static_cast<std::uint64_t>(bm.bmHeight);
-    if (pixelBytes == 0 || pixelBytes > kMaxPixelBytes) return;
+    if (pixelBytes == 0) return;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pixelBytes / sizeof(std::uint32_t)));
     GetDIBits(src->GetSafeHdc(), bitmap, 0, bm.bmHeight, pixels.data(), info, DIB_RGB_COLORS);
 

@@ -115,8 +115,10 @@ void Compositor::MarkScreenDirty(RECT screen) {
 
 void Compositor::NoteChanges() {
     if (const RECT now = WindowScreenRect(root_); !EqualRect(&now, &screen_)) {
+        // The root's own pixels took this size, so the picture may too; should the memory not
+        // be had, the picture stays as it was until a later frame.
+        if (!image_.Resize(std::max<LONG>(now.right - now.left, 1), std::max<LONG>(now.bottom - now.top, 1))) return;
         screen_ = now;
-        image_ = vx::Surface(std::max<LONG>(screen_.right - screen_.left, 1), std::max<LONG>(screen_.bottom - screen_.top, 1));
         seen_.clear();
         dirty_.clear();
         MarkScreenDirty(screen_);

@@ -62,6 +62,7 @@ int RunDemo() {
     if (!EnsureDemoDatabase(folder / kDatabaseName)) return kExitFailed;
     static std::ostream nowhere(nullptr);
     auto opened = OpenFormText(Embedded(vx_demo_form, vx_demo_form_size), "demo.vxf", folder, nowhere);
+    if (!opened) return kExitFailed;
     if (DisplayAvailable()) return RunInWindow(*opened, WindowHostOptions{folder / "demo.vxf"});
     const std::filesystem::path picture = folder / "demo.png";
     if (!RenderFormPng(opened->form(), picture)) {

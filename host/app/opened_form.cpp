@@ -7,6 +7,7 @@
 #include "session.h"
 #include "system/clock.h"
 #include "system/file_io.h"
+#include "world/host_error.h"
 
 namespace vxhost {
 
@@ -36,7 +37,12 @@ std::unique_ptr<OpenedForm> OpenFormText(std::string_view text, const std::strin
     if (usesButton) {
         if (const auto problem = EnsureClassRegistered(kControlProgId)) std::cerr << "vxhost: " << *problem << '\n';
     }
-    return std::make_unique<OpenedForm>(std::move(file), folder, events);
+    try {
+        return std::make_unique<OpenedForm>(std::move(file), folder, events);
+    } catch (const HostError& error) {
+        std::cerr << "vxhost: " << error.what() << '\n';
+        return nullptr;
+    }
 }
 
 std::unique_ptr<OpenedForm> OpenFormFile(const std::filesystem::path& path, std::ostream& events) {

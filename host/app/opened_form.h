@@ -30,8 +30,9 @@ private:
     std::unique_ptr<FormData> data_;  // after the form: unbinds before the controls go
 };
 
-// Null, with the reason on standard error, when the file cannot be read or the control class
-// cannot be had; the file's own problems are reported and the rest runs.
+// Null, with the reason on standard error, when the file cannot be read or its form cannot be
+// made (a form too large for a window, the form's window refused); the file's own problems are
+// reported and the rest runs.
 std::unique_ptr<OpenedForm> OpenFormFile(const std::filesystem::path& path, std::ostream& events);
 std::unique_ptr<OpenedForm> OpenFormText(std::string_view text, const std::string& source,
                                          const std::filesystem::path& folder, std::ostream& events);

@@ -8,6 +8,7 @@
 #include "gdi/dc.h"
 #include "gdi/draw.h"
 #include "gdi/rect.h"
+#include "gdi/surface.h"
 #include "gdi/syscolors.h"
 #include "ole/control_site.h"
 #include "ole/dispids.h"
@@ -17,6 +18,7 @@
 #include "window/message.h"
 #include "window/paint.h"
 #include "window/window.h"
+#include "world/host_error.h"
 #include "world/hresult_text.h"
 
 namespace vxhost {
@@ -63,7 +65,11 @@ RECT ItemRect(const RunningForm::Item& item) {
 RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& problems)
     : properties_(std::move(file.form)) {
     // The screen is the form's client area.
-    vx::SetScreenSize(properties_.size.cx, properties_.size.cy);
+    if (!vx::SetScreenSize(properties_.size.cx, properties_.size.cy)) {
+        throw HostError(file.source + ": the form is too large: " + std::to_string(properties_.size.cx) + " x " +
+                        std::to_string(properties_.size.cy) + " pixels, where a window holds at most " +
+                        std::to_string(vx::kMaxSurfacePixels));
+    }
     form_ = std::make_unique<Form>(events);
     window_ = form_->window().handle();
     SetWindowTextA(window_, properties_.caption.c_str());
@@ -108,9 +114,14 @@ bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostr
     item.control = form_->Find(item.item.name);
     item.window = WindowOfControl(item.control->object());
     SIZE size = {};
+    HRESULT sized = S_OK;
     if (item.item.size && (FAILED(item.control->GetSize(size)) || size.cx != item.item.size->cx ||
                            size.cy != item.item.size->cy)) {
-        item.control->SetSize(*item.item.size);
+        sized = item.control->SetSize(*item.item.size);
+    }
+    if (FAILED(sized)) {
+        problems << Where(item.item, source) << item.item.name << " cannot be " << item.item.size->cx << " x "
+                 << item.item.size->cy << " pixels (" << HresultText(sized) << "); it keeps its own size\n";
     }
     if (SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
     return true;
@@ -177,8 +188,8 @@ void RunningForm::Remove(std::size_t index) {
 }
 
 void RunningForm::Resize(SIZE size) {
+    if (!vx::SetScreenSize(size.cx, size.cy)) return;
     properties_.size = size;
-    vx::SetScreenSize(size.cx, size.cy);
     form_->window().FitScreen();
 }
 

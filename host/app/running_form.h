@@ -25,6 +25,7 @@ public:
 
     // Reports every problem of the file on `problems` ("FILE:LINE: ..."); the controls' events
     // are printed on `events`. The screen becomes the form's size: the form's window covers it.
+    // Throws HostError when no window can be that large.
     RunningForm(FormFile file, std::ostream& events, std::ostream& problems);
     RunningForm(const RunningForm&) = delete;
     RunningForm& operator=(const RunningForm&) = delete;
@@ -49,7 +50,7 @@ public:
     // Takes the item off the form; its control goes at once.
     void Remove(std::size_t index);
     // The form's client area (and so the screen) takes that size, as the user sizing its
-    // window gives it; the size is saved with the form.
+    // window gives it; the size is saved with the form. A size no window can have is ignored.
     void Resize(SIZE size);
 
     // Where fields find the current row's column values; RefreshFields asks again and repaints.

@@ -4,6 +4,7 @@
 
 #include "commands/command.h"
 #include "gdi/dc.h"
+#include "gdi/surface.h"
 #include "script/script_error.h"
 #include "system/file_io.h"
 #include "system/paths.h"
@@ -40,7 +41,8 @@ void Screen(Session& session, Arguments& args) {
     const LONG height = args.Integer("H");
     args.End();
     if (width <= 0 || height <= 0) throw ScriptError("a screen is at least 1 x 1");
-    vx::SetScreenSize(width, height);
+    if (!vx::SetScreenSize(width, height))
+        throw ScriptError("a screen holds at most " + std::to_string(vx::kMaxSurfacePixels) + " pixels");
     session.form().window().FitScreen();
 }
 

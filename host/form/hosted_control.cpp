@@ -57,12 +57,21 @@ HRESULT HostedControl::SetSize(SIZE pixels) {
     if (!ole) return E_NOINTERFACE;
     const std::optional<RECT> placed = PlacedRect({site_->rect().left, site_->rect().top}, pixels);
     if (!placed) return E_INVALIDARG;
+    SIZEL before = {};
+    const bool hadExtent = SUCCEEDED(ole->GetExtent(DVASPECT_CONTENT, &before));
     const SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
-    const HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
+    HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
     if (FAILED(hr)) return hr;
+    const RECT was = site_->rect();
     RECT rect = *placed;
     site_->SetRect(rect);
-    if (const auto inPlace = object_.As<IOleInPlaceObject>()) inPlace->SetObjectRects(&rect, &rect);
+    const auto inPlace = object_.As<IOleInPlaceObject>();
+    if (inPlace && FAILED(hr = inPlace->SetObjectRects(&rect, &rect))) {
+        // The control's window cannot take the size: the control keeps the place and extent it had.
+        site_->SetRect(was);
+        if (hadExtent) ole->SetExtent(DVASPECT_CONTENT, &before);
+        return hr;
+    }
     return S_OK;
 }
 

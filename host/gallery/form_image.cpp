@@ -1,10 +1,14 @@
 #include "gallery/form_image.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "automation/automation_error.h"
+#include "gdi/surface.h"
 #include "gdi/syscolors.h"
 #include "painting/control_painting.h"
+#include "world/host_error.h"
 
 namespace vxhost {
 
@@ -17,7 +21,13 @@ std::optional<Image> PaintForm(Form& form, LONG margin, std::ostream& errors) {
         right = std::max(right, control->site().rect().right);
         bottom = std::max(bottom, control->site().rect().bottom);
     }
-    Image image(right + margin, bottom + margin, GetSysColor(COLOR_BTNFACE));
+    const std::int64_t width = std::int64_t{right} + margin;
+    const std::int64_t height = std::int64_t{bottom} + margin;
+    if (!vx::SurfaceFits(width, height)) {
+        throw HostError("the controls reach " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels, more than an image holds (" + std::to_string(vx::kMaxSurfacePixels) + ")");
+    }
+    Image image(static_cast<LONG>(width), static_cast<LONG>(height), GetSysColor(COLOR_BTNFACE));
     for (HostedControl* control : controls) {
         const RECT& place = control->site().rect();
         std::optional<Image> painted;

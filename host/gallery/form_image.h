@@ -11,7 +11,7 @@
 namespace vxhost {
 
 // Nothing when the form holds no control; a control that cannot be painted is reported on
-// `errors` and left out.
+// `errors` and left out. Throws HostError when the controls reach farther than an image holds.
 std::optional<Image> PaintForm(Form& form, LONG margin, std::ostream& errors);
 
 }  // namespace vxhost

@@ -225,10 +225,11 @@ HRESULT COleControl::Parts::InPlaceObject::UIDeactivate() {
 
 HRESULT COleControl::Parts::InPlaceObject::SetObjectRects(LPCRECT position, LPCRECT) {
     if (!position) return E_POINTER;
+    // A window that cannot take the new size keeps its place and size, and so does the control.
+    if (owner->m_hWnd && !::MoveWindow(owner->m_hWnd, position->left, position->top, position->right - position->left,
+                                       position->bottom - position->top, TRUE))
+        return E_OUTOFMEMORY;
     owner->m_rcPos = *position;
-    if (owner->m_hWnd)
-        ::MoveWindow(owner->m_hWnd, position->left, position->top, position->right - position->left,
-                   position->bottom - position->top, TRUE);
     return S_OK;
 }
 

@@ -152,8 +152,9 @@ HRESULT COleControl::ActivateInPlace(BOOL uiActivate, HWND parent, LPCRECT place
             RECT clip;
             if (!place) site->GetWindowContext(&position, &clip);
         }
-        // Without a container window the control is active without a window of its own.
-        if (parent && !m_hWnd && !CreateControlWindow(parent, position)) return E_FAIL;
+        // Without a container window the control is active without a window of its own. A window
+        // that cannot be made is, as a rule, one too large for the memory its pixels need.
+        if (parent && !m_hWnd && !CreateControlWindow(parent, position)) return E_OUTOFMEMORY;
         m_rcPos = position;
         m_bInPlaceActive = TRUE;
         if (site) site->OnInPlaceActivate();

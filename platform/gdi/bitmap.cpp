@@ -2,7 +2,9 @@
 
 #include "gdi/device_context.h"
 #include "gdi/pixel_codec.h"
+#include "gdi/surface.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace vx {
@@ -29,28 +31,20 @@ std::shared_ptr<Surface> BitmapSurface(HBITMAP bitmap)
 
 } // namespace vx
 
-namespace {
-
-constexpr int kMaxDimension = 1 << 15;
-
-bool ValidSize(int width, int height)
-{
-    return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension;
-}
-
-} // namespace
-
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPixel, const void* bits)
 {
     const UINT depth = planes * bitsPixel;
-    if (planes != 1 || !ValidSize(width, height)) {
+    if (planes != 1 || width <= 0 || height <= 0) {
         return nullptr;
     }
     auto codec = vx::PixelCodec::Make(static_cast<int>(depth), {});
     if (!codec) {
         return nullptr;
     }
-    auto surface = std::make_shared<vx::Surface>(width, height);
+    auto surface = vx::Surface::Make(width, height);
+    if (!surface) {
+        return nullptr;
+    }
     auto object = std::make_shared<vx::BitmapObject>(surface, static_cast<WORD>(planes), static_cast<WORD>(bitsPixel));
     if (bits) {
         const auto* row = static_cast<const BYTE*>(bits);
@@ -105,12 +99,16 @@ HBITMAP CreateDIBSection(HDC /*dc*/, const BITMAPINFO* info, UINT /*usage*/, voi
     }
     const LONG width = info->bmiHeader.biWidth;
     const LONG height = info->bmiHeader.biHeight;
-    const LONG rows = height < 0 ? -height : height;
-    if (!ValidSize(width, rows)) {
+    // Widened first: the height may be the one negative value that has no positive.
+    const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
+    if (width <= 0 || rows == 0 || !vx::SurfaceFits(width, rows)) {
         return nullptr;
     }
-    auto surface = std::make_shared<vx::Surface>(
-        width, rows, height < 0 ? vx::Surface::RowOrder::TopDown : vx::Surface::RowOrder::BottomUp);
+    auto surface = vx::Surface::Make(width, static_cast<int>(rows),
+                                     height < 0 ? vx::Surface::RowOrder::TopDown : vx::Surface::RowOrder::BottomUp);
+    if (!surface) {
+        return nullptr;
+    }
     auto object = std::make_shared<vx::BitmapObject>(surface, 1, 32);
     object->dibBits = surface->Memory().data();
     if (bits) {

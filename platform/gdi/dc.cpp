@@ -54,11 +54,11 @@ HDC Register(std::shared_ptr<DcObject> dc)
 
 } // namespace
 
-void SetScreenSize(int width, int height)
+bool SetScreenSize(int width, int height)
 {
     Screen& screen = TheScreen();
     std::lock_guard guard(screen.lock);
-    screen.surface->Resize(width, height);
+    return screen.surface->Resize(width, height);
 }
 
 SIZE GetScreenSize()

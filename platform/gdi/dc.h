@@ -48,8 +48,9 @@ namespace vx {
 
 class Surface;
 
-// The virtual screen: 96 dpi, 32 bits per pixel, one plane; the host chooses its size.
-void SetScreenSize(int width, int height);
+// The virtual screen: 96 dpi, 32 bits per pixel, one plane; the host chooses its size. False,
+// and the screen as it was, for a size no surface can have.
+bool SetScreenSize(int width, int height);
 [[nodiscard]] SIZE GetScreenSize();
 [[nodiscard]] std::shared_ptr<Surface> ScreenSurface();
 

@@ -79,10 +79,14 @@ LONG RowOfScan(const DibFormat& f, LONG scan)
     return f.bottomUp ? f.rows - 1 - scan : scan;
 }
 
-// Decodes scan lines [first, first + count) into a top-down surface of the whole DIB.
+// Decodes scan lines [first, first + count) into a top-down surface of the whole DIB; null
+// when no surface of its size can be made.
 std::shared_ptr<Surface> Decode(const DibFormat& f, const void* bits, LONG first, LONG count)
 {
-    auto surface = std::make_shared<Surface>(f.width, f.rows);
+    auto surface = Surface::Make(f.width, f.rows);
+    if (!surface) {
+        return nullptr;
+    }
     const auto* data = static_cast<const BYTE*>(bits);
     for (LONG i = 0; i < count; ++i) {
         const LONG scan = first + i;
@@ -277,6 +281,9 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
         return static_cast<int>(format->rows);
     }
     const auto surface = vx::Decode(*format, bits, 0, format->rows);
+    if (!surface) {
+        return 0;
+    }
     const vx::BlitSource source{surface.get(), false, 0};
     // A bottom-up DIB's source y counts from its bottom row.
     const LONG top = format->bottomUp ? format->rows - ySrc - srcHeight : ySrc;
@@ -298,6 +305,9 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
     }
     const auto w = static_cast<LONG>(width), h = static_cast<LONG>(height);
     const auto surface = vx::Decode(*format, bits, static_cast<LONG>(startScan), static_cast<LONG>(lines));
+    if (!surface) {
+        return 0;
+    }
     const vx::BlitSource source{surface.get(), false, 0};
     const LONG top = format->bottomUp ? format->rows - ySrc - h : ySrc;
     // Only the rows the band holds are drawn.

@@ -1,24 +1,49 @@
 #include "gdi/surface.h"
 
-#include <algorithm>
+#include <new>
 
 namespace vx {
 
 namespace {
 int Clamped(int v) { return std::max(v, 0); }
+
+std::size_t PixelCount(int width, int height)
+{
+    return static_cast<std::size_t>(Clamped(width)) * static_cast<std::size_t>(Clamped(height));
+}
 } // namespace
 
 Surface::Surface(int width, int height, RowOrder order)
-    : width_(Clamped(width)), height_(Clamped(height)), order_(order),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+    : width_(Clamped(width)), height_(Clamped(height)), order_(order), pixels_(PixelCount(width, height))
 {
 }
 
-void Surface::Resize(int width, int height)
+std::shared_ptr<Surface> Surface::Make(int width, int height, RowOrder order)
 {
+    if (!SurfaceFits(width, height)) {
+        return nullptr;
+    }
+    try {
+        return std::make_shared<Surface>(width, height, order);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+bool Surface::Resize(int width, int height)
+{
+    if (!SurfaceFits(width, height)) {
+        return false;
+    }
+    try {
+        std::vector<std::uint32_t> pixels(PixelCount(width, height));
+        pixels_.swap(pixels);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     width_ = Clamped(width);
     height_ = Clamped(height);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    return true;
 }
 
 std::uint32_t NearestMono(std::uint32_t pixel)

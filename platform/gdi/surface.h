@@ -5,6 +5,7 @@
 
 #include "base/types.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,19 @@
 #include <vector>
 
 namespace vx {
+
+// The most pixels one surface holds: 2^26 (64 Mi pixels, 256 MiB of 32-bit words; 8192 x 8192).
+// Every bitmap, DIB section, window backing store and the screen is a surface, so this one bound
+// holds for all of them, whatever size a caller passes on from outside. The classic system gives
+// up on a 32-bit bitmap whose bytes overflow a signed 32-bit size (2^29 pixels); we stop at an
+// eighth of that, so that the few surfaces a call makes at once fit an ordinary machine's memory.
+inline constexpr std::int64_t kMaxSurfacePixels = std::int64_t{1} << 26;
+
+// Whether a surface of that size may be made (negative sides count as 0, as surfaces take them).
+[[nodiscard]] constexpr bool SurfaceFits(std::int64_t width, std::int64_t height)
+{
+    return std::max<std::int64_t>(width, 0) * std::max<std::int64_t>(height, 0) <= kMaxSurfacePixels;
+}
 
 // 0x00BBGGRR (COLORREF) <-> 0x00RRGGBB (pixel word).
 [[nodiscard]] constexpr std::uint32_t PixelFromColor(COLORREF c)
@@ -27,7 +41,11 @@ class Surface {
 public:
     enum class RowOrder { TopDown, BottomUp };
 
+    // For sizes known to fit (SurfaceFits); a size that comes from outside goes through Make.
     Surface(int width, int height, RowOrder order = RowOrder::TopDown);
+    // Null when the size does not fit or the memory cannot be had: the call that wanted the
+    // surface fails, as the classic one does when the system cannot make its bitmap.
+    [[nodiscard]] static std::shared_ptr<Surface> Make(int width, int height, RowOrder order = RowOrder::TopDown);
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
@@ -56,7 +74,8 @@ public:
 
     // The memory in storage order (first stored row first), as a DIB section exposes it.
     [[nodiscard]] std::span<std::uint32_t> Memory() { return pixels_; }
-    void Resize(int width, int height);
+    // New pixels, all 0; false, and the surface as it was, on the grounds on which Make fails.
+    [[nodiscard]] bool Resize(int width, int height);
 
 private:
     int width_;

@@ -183,6 +183,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     auto parentObject = FindWindowObject(parent);
     if ((style & WS_CHILD) && !parentObject) return nullptr;
     if (parent && !parentObject) return nullptr;
+    // A window keeps its pixels: one that is too large for them cannot be made.
+    auto surface = vx::Surface::Make(width, height);
+    if (!surface) return nullptr;
 
     auto window = std::make_shared<vx::WindowObject>();
     window->handle = reinterpret_cast<HWND>(++table.lastHandle);
@@ -193,7 +196,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     window->parent = parent;
     window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
     window->text = windowName ? windowName : "";
-    window->surface = std::make_shared<vx::Surface>(std::max(width, 0), std::max(height, 0));
+    window->surface = std::move(surface);
     window->update = window->ClientOnSurface();
     OffsetRect(&*window->update, -window->Border(), -window->Border());
     window->erase = true;
@@ -272,11 +275,10 @@ BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT f
     }
     bool moved = after.left != before.left || after.top != before.top;
     bool sized = (after.right - after.left) != window->Width() || (after.bottom - after.top) != window->Height();
+    // A size the window's pixels cannot take fails the whole call; the window stays as it was.
+    if (sized && !window->surface->Resize(after.right - after.left, after.bottom - after.top)) return FALSE;
     window->rect = after;
-    if (sized) {
-        window->surface->Resize(window->Width(), window->Height());
-        if (!(flags & SWP_NOREDRAW)) InvalidateRect(handle, nullptr, TRUE);
-    }
+    if (sized && !(flags & SWP_NOREDRAW)) InvalidateRect(handle, nullptr, TRUE);
     if (flags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
     WINDOWPOS position{handle, nullptr, after.left, after.top, window->Width(), window->Height(),

@@ -2,6 +2,8 @@
 // measuring itself with the control's real font.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "button_fixture.h"
 #include "gdi/dc.h"
 #include "gdi/objects.h"
@@ -112,6 +114,80 @@ TEST(LayoutRulesTest, PlacesPictureAndCaptionByTheRules) {
         EXPECT_EQ(Show(pic), Show(c.pic));
         EXPECT_EQ(Show(text), Show(c.text));
     }
+}
+
+// The zoom is a float, but the product is taken in double precision before it is truncated:
+// 0.9f is 0.89999998, so 10 pixels give 8, where a single-precision product rounds up to 9.
+TEST(LayoutRulesTest, ZoomedSizesTruncateTheDoublePrecisionProduct) {
+    struct Case {
+        layout::PictureMeasure picture;
+        float zoom;
+        int size;  // width and height alike
+    };
+    const auto bitmap = [](LONG side) { return layout::BitmapMeasure(side, side); };
+    // 132, 265 and 529 HIMETRIC are 5, 10 and 20 pixels at 96 dpi.
+    const auto metafile = [](LONG himetric) { return layout::MetafileMeasure({himetric, himetric}, 96, 96); };
+    const Case cases[] = {
+        {bitmap(10), 0.9f, 8},    {bitmap(10), 0.7f, 6},    {bitmap(10), 1.3f, 12},   {bitmap(10), 1.4f, 13},
+        {bitmap(5), 1.4f, 6},     {bitmap(5), 1.8f, 8},     {bitmap(10), 1.8f, 17},   {bitmap(20), 0.9f, 17},
+        {metafile(265), 0.9f, 8}, {metafile(265), 0.7f, 6}, {metafile(132), 1.4f, 6}, {metafile(529), 1.8f, 35},
+        // Exact products and products just above a whole number stay as they were.
+        {bitmap(10), 0.5f, 5},    {bitmap(10), 1.1f, 11},   {bitmap(20), 1.5f, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.picture.kind << ", " << c.picture.width << " pixels at "
+                                        << c.zoom);
+        FixedMeasurer measurer;
+        RECT pic = kUntouched;
+        RECT text = kUntouched;
+        layout::ComputeLayout(With(Input(100, 60, c.picture), [&](auto& i) { i.zoomFactor = c.zoom; }), "", measurer,
+                              pic, text);
+        EXPECT_EQ(Show(pic), Show({(100 - c.size) / 2, (60 - c.size) / 2, c.size, c.size}));
+    }
+}
+
+// Any zoom that is not negative is legal, 1e30, infinity and NaN included: the box stops at 2^28
+// pixels (NaN gives none), and the caption is placed around it with defined arithmetic.
+TEST(LayoutRulesTest, HugeAndNaNZoomsGiveABoundedBox) {
+    constexpr int kFar = 1 << 28;
+    const struct {
+        float zoom;
+        int size;
+    } zooms[] = {{1e30f, kFar}, {std::numeric_limits<float>::infinity(), kFar},
+                 {std::numeric_limits<float>::max(), kFar}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const layout::PictureMeasure pictures[] = {layout::BitmapMeasure(10, 10),
+                                               layout::MetafileMeasure({265, 265}, 96, 96), layout::IconMeasure()};
+    for (const auto& z : zooms) {
+        for (const auto& picture : pictures) {
+            SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << ", kind " << picture.kind);
+            FixedMeasurer measurer;
+            RECT pic = kUntouched;
+            RECT text = kUntouched;
+            const LayoutInput in = With(Input(100, 60, picture), [&](auto& i) { i.zoomFactor = z.zoom; });
+            layout::ComputeLayout(in, "", measurer, pic, text);
+            EXPECT_EQ(Show(pic), Show({(100 - z.size) / 2, (60 - z.size) / 2, z.size, z.size}));
+            for (SHORT position = 0; position <= 4; ++position) {
+                for (SHORT multiLine = 0; multiLine <= 1; ++multiLine) {
+                    layout::ComputeLayout(With(in, [&](auto& i) { i.captionPosition = position; i.multiLine = multiLine; }),
+                                          "OK", measurer, pic, text);
+                    EXPECT_EQ(pic.right, z.size) << "position " << position;
+                    EXPECT_EQ(pic.bottom, z.size) << "position " << position;
+                }
+            }
+        }
+    }
+}
+
+// A metafile may report a negative extent: fitting it to the button gives a proportion far
+// outside the box, and the box stops at 2^28 pixels the same way.
+TEST(LayoutRulesTest, FittingAPictureOfNegativeExtentGivesABoundedBox) {
+    constexpr int kFar = 1 << 28;
+    FixedMeasurer measurer;
+    RECT pic = kUntouched;
+    RECT text = kUntouched;
+    const auto inverted = layout::MetafileMeasure({-2000000000, 1}, 96, 96);
+    layout::ComputeLayout(With(Input(100, 60, inverted), [](auto& i) { i.sizePicture = TRUE; }), "", measurer, pic, text);
+    EXPECT_EQ(Show(pic), Show({6 + kFar, 6, -kFar, 48}));
 }
 
 TEST(LayoutRulesTest, MultiLineCaptionsWrapInsideTheFaceAndBreakAtTildes) {

@@ -72,5 +72,18 @@ TEST_F(MetafileTest, TheButtonFaceLandsAsOneStretchedDib) {
     std::filesystem::remove_all(dir);
 }
 
+// The off-screen bitmap is a surface like any other: a button beyond the platform's bound gets
+// none, and the metafile no picture of it.
+TEST_F(MetafileTest, AButtonTooLargeForAnOffScreenBitmapLeavesTheMetafileEmpty) {
+    CreatePlainButton(10000, 10000, true);
+    CDC metafile;
+    ASSERT_TRUE(metafile.Attach(CreateMetaFileA(nullptr)));
+    button->OnDrawMetafile(&metafile, RECT{0, 0, 40, 20});
+    HMETAFILE recorded = CloseMetaFile(metafile.Detach());
+    std::vector<BYTE> bytes(GetMetaFileBitsEx(recorded, 0, nullptr));
+    DeleteMetaFile(recorded);
+    EXPECT_EQ(bytes.size(), 18u + 6u);  // the header and the end record
+}
+
 }  // namespace
 }  // namespace vxtest

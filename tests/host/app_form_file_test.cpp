@@ -202,6 +202,12 @@ TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
         {"a section without a class", "[X]\nLeft = 3\n[L]\nClass = \"Label\"\n", "t.vxf:1: X has no Class", {"L"}},
         {"a name given twice", "[L]\nClass = \"Label\"\n[L]\nClass = \"Field\"\n", "t.vxf:3: a second item named L", {"L"}},
         {"a form property nobody knows", "Colour = 3\n[L]\nClass = \"Label\"\n", "t.vxf:1: ", {"L"}},
+        // Sizes no window can hold: the control keeps its own size, or cannot be made at all.
+        {"an item too tall for a window", "[B1]\nClass = \"VXCMD.VXCmdCtrl.1\"\nWidth = 90\nHeight = 99999999\n",
+         "t.vxf:1: B1 cannot be 90 x 99999999 pixels (0x8007000E); it keeps its own size", {"B1"}},
+        {"a saved extent too wide for a window",
+         "[B1]\nClass = \"VXCMD.VXCmdCtrl.1\"\n_ExtentX = 2000000000\n_ExtentY = 529\n[L]\nClass = \"Label\"\n",
+         "t.vxf:1: B1 (VXCMD.VXCmdCtrl.1) cannot be created: 0x8007000E; it is left out", {"L"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -114,6 +114,11 @@ TEST_F(VerbTest, ItemsPlacedPastTheLargestCoordinateAreLeftOutAndTheFormRenders)
 }
 
 TEST_F(VerbTest, FailuresGiveConventionalExitCodesAndSayWhy) {
+    const std::string tall = (folder_.path() / "tall.vxf").string();
+    std::ofstream(tall) << "Width = 260\nHeight = 99999999\n[OK]\nClass = \"VXCMD.VXCmdCtrl.1\"\n";
+    const std::string tooLarge = "vxhost: " + tall + ": the form is too large: 260 x 99999999 pixels";
+    const std::string far = (folder_.path() / "far.vxs").string();
+    std::ofstream(far) << "new B 10 10 at 100000 100000\n";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -122,6 +127,10 @@ TEST_F(VerbTest, FailuresGiveConventionalExitCodesAndSayWhy) {
         {{"render", "/nowhere/form.vxf", "out.png"}, 1, "vxhost: cannot read /nowhere/form.vxf"},
         {{"render", "form.vxf", "out.bmp"}, 2, "the file ends in .png or .wmf"},
         {{"run", "/nowhere/form.vxf"}, 1, "vxhost: cannot read /nowhere/form.vxf"},
+        {{"render", tall, (folder_.path() / "tall.png").string()}, 1, tooLarge.c_str()},
+        {{"run", tall}, 1, tooLarge.c_str()},
+        {{"gallery", (folder_.path() / "far.png").string(), far}, 1,
+         "vxhost: the controls reach 100020 x 100020 pixels, more than an image holds"},
         {{"regsvr", "/nowhere/VXCmd32.OCX"}, 1, "vxhost: cannot load /nowhere/VXCmd32.OCX"},
         {{"regsvr", "/u"}, 1, "vxhost: cannot load"},
         {{"run"}, 2, "usage:"},

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectedCase{"registry HKEY_USERS\\X", "line 3: a registry key begins with HKEY_CLASSES_ROOT, "
                                                            "HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE\n"},
                     RejectedCase{"module load", "line 3: expected register|unregister, not load\n"},
+                    RejectedCase{"screen 100000 100000", "line 3: a screen holds at most 67108864 pixels\n"},
                     RejectedCase{"set B.Caption bytes:0", "line 3: bytes: needs an even number of hex digits\n"},
                     RejectedCase{"set B.Picture picture:", "line 3: picture: needs a file name or empty\n"}));
 

@@ -198,6 +198,20 @@ TEST_F(ControlWindow, InPlaceActivationCreatesTheWindowAndDeactivationDestroysIt
     EXPECT_EQ(site->log, (Events{"inplace", "inplacedeactivate"}));
 }
 
+TEST_F(ControlWindow, AWindowTooLargeForItsPixelsFailsTheCallThatNeedsIt) {
+    const RECT huge{0, 0, 100000, 100000};
+    EXPECT_EQ(object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, nullptr, &huge), E_OUTOFMEMORY);
+    EXPECT_EQ(control->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(site->log, Events{});
+
+    Activate();
+    EXPECT_EQ(identity.As<IOleInPlaceObject>()->SetObjectRects(&huge, &huge), E_OUTOFMEMORY);
+    RECT r;
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.right - r.left, site->place.right - site->place.left);
+    EXPECT_EQ(r.bottom - r.top, site->place.bottom - site->place.top);
+}
+
 TEST_F(ControlWindow, ClickFiresMouseDownClickAndMouseUpWithStockArguments) {
     Activate();
     Mouse(WM_LBUTTONDOWN, 5, 6, vx::kLeftButton | vx::kShiftKey);
