@@ -262,6 +262,13 @@ TEST_F(ProfileRead, LineShapesReadAsTheClassicRoutineReadsThem) {
     }
 }
 
+TEST_F(ProfileRead, AByteOrderMarkSkippedOnReadIsKeptWhenTheFileIsRewritten) {
+    WriteBytes(fixture_, "\xEF\xBB\xBF[S]\r\nk=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", fixture_.c_str()));
+    EXPECT_EQ(vx::testing::ReadBytes(fixture_), "\xEF\xBB\xBF[S]\r\nk=2\r\n");
+    EXPECT_EQ(Read("S", "k", "d", 64, fixture_, 0).bytes, "2");
+}
+
 TEST_F(ProfileRead, QuotesAreStrippedOnlyInMatchingPairsAndBeforeTruncation) {
     WriteBytes(fixture_, "[S]\r\nq=\"abcdef\"\r\nq2=\"a\"b\"\r\nq3=\"\r\nq4=\"  x  \"\r\nq5=\"x'\r\n");
     EXPECT_EQ(Read("S", "q", "d", 4, fixture_, 1).bytes, std::string("abc\0", 4));
