@@ -34,7 +34,8 @@ public:
 };
 
 // Text (LONG is the 32-bit int, so the int form serves long members): integers in decimal, floats with 6 significant digits, strings unchanged. Saving
-// refuses a text that is not a number with "Please enter an integer." or "Please enter a
+// refuses a text that is not a plain decimal number (digits, a sign, a point, an exponent; no
+// "nan", "inf" or hexadecimal forms) with "Please enter an integer." or "Please enter a
 // number.".
 void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);
