@@ -35,6 +35,10 @@ void DialogInputRouter::Button(UINT message, POINT at, vx::InputKeys held) {
     if (IsOurs(target)) SendButtonMessage(target, message, at, held);
 }
 
+void DialogInputRouter::Wheel(POINT at, int delta, vx::InputKeys held) {
+    if (IsOurs(PointerTarget(at))) SendWheel(at, delta, held);
+}
+
 bool DialogInputRouter::Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held) {
     HWND target = KeyTarget();
     vx::SetHeldKeys(held);

@@ -16,6 +16,7 @@ public:
     // Screen points.
     void PointerMoved(POINT at, vx::InputKeys held);
     void Button(UINT message, POINT at, vx::InputKeys held);
+    void Wheel(POINT at, int delta, vx::InputKeys held);
     // WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP; false when the dialog took the key
     // itself, so that no character follows it.
     bool Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held);

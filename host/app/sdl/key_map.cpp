@@ -1,5 +1,6 @@
 #include "app/sdl/key_map.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "window/messages.h"
@@ -48,6 +49,11 @@ vx::InputKeys HeldWithKey(const SDL_KeyboardEvent& key) { return Held(SDL_GetMou
 
 vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion) {
     return Held(motion.state, static_cast<Uint16>(SDL_GetModState()));
+}
+
+int WheelDelta(const SDL_MouseWheelEvent& wheel) {
+    const float turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    return static_cast<int>(std::lround(turn * WHEEL_DELTA));
 }
 
 UINT ButtonMessage(const SDL_MouseButtonEvent& button) {

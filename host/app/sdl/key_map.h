@@ -22,6 +22,9 @@ namespace vxhost {
 // What is held with a pointer move: its own buttons.
 [[nodiscard]] vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion);
 
+// The wheel's turn in WM_MOUSEWHEEL's terms: WHEEL_DELTA a notch, positive away from the user.
+[[nodiscard]] int WheelDelta(const SDL_MouseWheelEvent& wheel);
+
 // The mouse message of an SDL button event (WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDBLCLK ...).
 [[nodiscard]] UINT ButtonMessage(const SDL_MouseButtonEvent& button);
 // What is held while that message is handled: its button for a down message, not for an up.
