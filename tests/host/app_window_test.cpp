@@ -369,5 +369,59 @@ TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
     EXPECT_EQ(WaitForExit(60), 0);
 }
 
+TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
+    const auto frame = OpenPropertiesOfNext(origin);
+    ASSERT_TRUE(frame) << "no property frame";
+    const POINT at = display_->Origin(*frame);
+    constexpr int kRow = 13;  // the page's font, MS Sans Serif 8 point
+
+    // MousePointer's list shows 14 of its 17 entries; a notch of the wheel brings the last,
+    // "99 - Custom", into its last row.
+    MoveTo(at, {200, 210});
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    const POINT list = {120, 221};  // below the field
+    MoveTo(at, {list.x + 50, list.y + 1 + kRow * 4});
+    Pause();
+    Xdotool("click 5");
+    Pause();
+    MoveTo(at, {list.x + 50, list.y + 1 + kRow * 13 + kRow / 2});
+    Pause();
+    Xdotool("click 1");
+    Pause();
+
+    // ChiselText's list shows two of its three entries; its scroll bar's down arrow shows the
+    // third, "2 - Raised".
+    MoveTo(at, {200, 137});
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    const POINT chisel = {120, 148};
+    MoveTo(at, {chisel.x + 118, chisel.y + 1 + 19});  // the down arrow, at the bar's bottom
+    Pause();
+    Xdotool("click 1");
+    Pause();
+    MoveTo(at, {chisel.x + 40, chisel.y + 1 + kRow + kRow / 2});
+    Pause();
+    Xdotool("click 1");
+    Pause();
+
+    Xdotool("key Return");
+    ASSERT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("key ctrl+s");
+    const auto next = [&] { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); };
+    EXPECT_TRUE(Eventually([&] {
+        return next().find("ChiselText = 2\n") != std::string::npos && next().find("MousePointer = 99\n") != std::string::npos;
+    })) << next();
+    display_->Close(window);
+    EXPECT_EQ(WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace vxhost
