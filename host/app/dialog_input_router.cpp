@@ -48,8 +48,12 @@ bool DialogInputRouter::Key(UINT message, int virtualKey, bool repeat, vx::Input
     return true;
 }
 
-void DialogInputRouter::Character(BYTE character, vx::InputKeys held) {
-    vx::SendCharMessage(KeyTarget(), WM_CHAR, character, held);
+void DialogInputRouter::Deliver(UINT message, BYTE character, vx::InputKeys held) {
+    HWND target = KeyTarget();
+    vx::SetHeldKeys(held);
+    const MSG msg = {target, message, character, 0, 0, {}};
+    if (IsDialogMessageA(dialog_, &msg)) return;
+    vx::SendCharMessage(target, message, character, held);
 }
 
 }  // namespace vxhost

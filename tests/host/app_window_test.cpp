@@ -423,5 +423,36 @@ TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
     EXPECT_EQ(WaitForExit(60), 0);
 }
 
+TEST_F(WindowHostTest, AltAndALetterReachTheFieldsAndButtonsOfThePropertyFrame) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const unsigned long window = window_;
+    const POINT origin = display_->Origin(window);
+    const auto frame = OpenPropertiesOfNext(origin);
+    ASSERT_TRUE(frame) << "no property frame";
+    MoveTo(display_->Origin(*frame), {200, 300});
+    Pause();
+    // Alt+W: "Bevel&Width:" names its field, whose text is then selected and typed over; Alt+A
+    // presses the frame's "&Apply". Alt+C: "&Caption:"; what is typed there is cancelled by
+    // Escape, what was applied stays.
+    Xdotool("key alt+w");
+    Pause();
+    Xdotool("type 5");
+    Xdotool("key alt+a");
+    Pause();
+    Xdotool("key alt+c");
+    Pause();
+    Xdotool("type Gone");
+    Xdotool("key Escape");
+    ASSERT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
+    MoveTo(origin, kNext);
+    Pause();
+    Xdotool("key ctrl+s");
+    const auto next = [&] { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); };
+    EXPECT_TRUE(Eventually([&] { return next().find("BevelWidth = 5\n") != std::string::npos; })) << next();
+    EXPECT_NE(next().find("Caption = \"&Next\"\n"), std::string::npos) << next();
+    display_->Close(window);
+    EXPECT_EQ(WaitForExit(60), 0);
+}
+
 }  // namespace
 }  // namespace vxhost

@@ -85,4 +85,11 @@ std::optional<BYTE> UnreportedCharacter(const SDL_KeyboardEvent& key, int virtua
     return std::nullopt;
 }
 
+std::optional<BYTE> AltCharacter(const SDL_KeyboardEvent& key, int virtualKey, vx::InputKeys held) {
+    if (key.type != SDL_KEYDOWN || !(held & vx::kAltKey)) return std::nullopt;
+    if (virtualKey >= '0' && virtualKey <= '9') return static_cast<BYTE>(virtualKey);
+    if (virtualKey < 'A' || virtualKey > 'Z') return std::nullopt;
+    return static_cast<BYTE>((held & vx::kShiftKey) ? virtualKey : virtualKey - 'A' + 'a');
+}
+
 }  // namespace vxhost

@@ -198,8 +198,9 @@ private:
         if (!virtualKey) return;
         const vx::InputKeys held = HeldWithKey(event.key);
         const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
-        const auto character = UnreportedCharacter(event.key, *virtualKey, held);
-        if (reachedFocus && character) modal.input.Character(*character, held);
+        if (!reachedFocus) return;
+        if (const auto character = UnreportedCharacter(event.key, *virtualKey, held)) modal.input.Character(*character, held);
+        if (const auto mnemonic = AltCharacter(event.key, *virtualKey, held)) modal.input.AltCharacter(*mnemonic, held);
     }
 
     void FormKeys(const SDL_Event& event) {
