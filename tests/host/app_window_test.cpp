@@ -159,6 +159,17 @@ protected:
         return display_->WaitForWindow("Next Properties", 60);
     }
 
+    // The demo started and Next's property frame opened over it; nothing when either does not come.
+    std::optional<unsigned long> OpenPropertiesOfNextInTheDemo() {
+        if (!OpenDemo()) return std::nullopt;
+        return OpenPropertiesOfNext(display_->Origin(window_));
+    }
+    // Closes the demo's window: the host's exit status (see WaitForExit).
+    int CloseDemo() {
+        display_->Close(window_);
+        return WaitForExit(60);
+    }
+
     // The host's exit status, once it has ended within `seconds`; -1 when it is still running.
     int WaitForExit(double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -377,11 +388,9 @@ TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
 }
 
 TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
-    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
-    const unsigned long window = window_;
-    const POINT origin = display_->Origin(window);
-    const auto frame = OpenPropertiesOfNext(origin);
-    ASSERT_TRUE(frame) << "no property frame";
+    const auto frame = OpenPropertiesOfNextInTheDemo();
+    ASSERT_TRUE(frame) << "no demo window or no property frame";
+    const POINT origin = display_->Origin(window_);
     const POINT at = display_->Origin(*frame);
     constexpr int kRow = 13;  // the page's font, MS Sans Serif 8 point
 
@@ -403,16 +412,13 @@ TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
     EXPECT_TRUE(Eventually([&] {
         return SavedNext().find("ChiselText = 2\n") != std::string::npos && SavedNext().find("MousePointer = 99\n") != std::string::npos;
     })) << SavedNext();
-    display_->Close(window);
-    EXPECT_EQ(WaitForExit(60), 0);
+    EXPECT_EQ(CloseDemo(), 0);
 }
 
 TEST_F(WindowHostTest, AltAndALetterReachTheFieldsAndButtonsOfThePropertyFrame) {
-    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
-    const unsigned long window = window_;
-    const POINT origin = display_->Origin(window);
-    const auto frame = OpenPropertiesOfNext(origin);
-    ASSERT_TRUE(frame) << "no property frame";
+    const auto frame = OpenPropertiesOfNextInTheDemo();
+    ASSERT_TRUE(frame) << "no demo window or no property frame";
+    const POINT origin = display_->Origin(window_);
     MoveTo(display_->Origin(*frame), {200, 300});
     Pause();
     // Alt+W: "Bevel&Width:" names its field, whose text is then selected and typed over; Alt+A
@@ -429,8 +435,7 @@ TEST_F(WindowHostTest, AltAndALetterReachTheFieldsAndButtonsOfThePropertyFrame) 
     ASSERT_TRUE(CloseFrameAndSave(origin, "Escape"));
     EXPECT_TRUE(Eventually([&] { return SavedNext().find("BevelWidth = 5\n") != std::string::npos; })) << SavedNext();
     EXPECT_NE(SavedNext().find("Caption = \"&Next\"\n"), std::string::npos) << SavedNext();
-    display_->Close(window);
-    EXPECT_EQ(WaitForExit(60), 0);
+    EXPECT_EQ(CloseDemo(), 0);
 }
 
 }  // namespace
