@@ -11,7 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include "gdi/draw.h"
 #include "gdi/syscolors.h"
 #include "gdi/text/drawtext_flags.h"
 #include "window/capture_focus.h"
