@@ -35,6 +35,10 @@ void DialogInputRouter::Button(UINT message, POINT at, vx::InputKeys held) {
     if (IsOurs(target)) SendButtonMessage(target, message, at, held);
 }
 
+void DialogInputRouter::Wheel(POINT at, int delta, vx::InputKeys held) {
+    if (IsOurs(PointerTarget(at))) SendWheel(at, delta, held);
+}
+
 bool DialogInputRouter::Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held) {
     HWND target = KeyTarget();
     vx::SetHeldKeys(held);
@@ -44,8 +48,12 @@ bool DialogInputRouter::Key(UINT message, int virtualKey, bool repeat, vx::Input
     return true;
 }
 
-void DialogInputRouter::Character(BYTE character, vx::InputKeys held) {
-    vx::SendCharMessage(KeyTarget(), WM_CHAR, character, held);
+void DialogInputRouter::Deliver(UINT message, BYTE character, vx::InputKeys held) {
+    HWND target = KeyTarget();
+    vx::SetHeldKeys(held);
+    const MSG msg = {target, message, character, 0, 0, {}};
+    if (IsDialogMessageA(dialog_, &msg)) return;
+    vx::SendCharMessage(target, message, character, held);
 }
 
 }  // namespace vxhost

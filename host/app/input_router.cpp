@@ -26,6 +26,10 @@ void SendButtonMessage(HWND target, UINT message, POINT at, vx::InputKeys held) 
     vx::SendMouseMessage(target, message, client, held);
 }
 
+void SendWheel(POINT at, int delta, vx::InputKeys held) {
+    if (HWND target = PointerTarget(at)) vx::SendMouseWheel(target, at, delta, held);
+}
+
 void InputRouter::PointerMoved(POINT at, vx::InputKeys held) { vx::MovePointer(at, held); }
 
 void InputRouter::Button(UINT message, POINT at, vx::InputKeys held) {

@@ -15,6 +15,9 @@ namespace vxhost {
 [[nodiscard]] HWND PointerTarget(POINT at);
 // Sends a mouse button's message to `target`, at the screen point `at` in its client coordinates.
 void SendButtonMessage(HWND target, UINT message, POINT at, vx::InputKeys held);
+// The wheel turned with the pointer at `at` (WHEEL_DELTA a notch): WM_MOUSEWHEEL to the window
+// holding the capture, else to the window under the pointer.
+void SendWheel(POINT at, int delta, vx::InputKeys held);
 
 class InputRouter {
 public:
@@ -24,6 +27,7 @@ public:
     void PointerMoved(POINT at, vx::InputKeys held);
     // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK and the same of the right and middle buttons.
     void Button(UINT message, POINT at, vx::InputKeys held);
+    void Wheel(POINT at, int delta, vx::InputKeys held) { SendWheel(at, delta, held); }
     // WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP.
     void Key(UINT message, int virtualKey, bool repeat, vx::InputKeys held);
     void Character(BYTE character, vx::InputKeys held);

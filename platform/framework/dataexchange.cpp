@@ -26,6 +26,35 @@ bool OnlyBlanks(const char* rest) {
     return *rest == '\0';
 }
 
+std::size_t Digits(const char* text) {
+    std::size_t count = 0;
+    while (text[count] >= '0' && text[count] <= '9') ++count;
+    return count;
+}
+
+// Digits with a sign, a point and an exponent, and blanks around them: what a user types as a
+// number. The C library would take more ("nan", "inf", "0x10", "0x1p3").
+bool IsPlainDecimal(const char* text) {
+    while (*text == ' ' || *text == '\t') ++text;
+    if (*text == '+' || *text == '-') ++text;
+    const std::size_t whole = Digits(text);
+    text += whole;
+    std::size_t fraction = 0;
+    if (*text == '.') {
+        fraction = Digits(++text);
+        text += fraction;
+    }
+    if (whole + fraction == 0) return false;
+    if (*text == 'e' || *text == 'E') {
+        ++text;
+        if (*text == '+' || *text == '-') ++text;
+        const std::size_t exponent = Digits(text);
+        if (exponent == 0) return false;
+        text += exponent;
+    }
+    return OnlyBlanks(text);
+}
+
 // A whole number with optional blanks around it, within LONG's range.
 bool ParseLong(const std::string& text, LONG& value) {
     const char* start = text.c_str();
@@ -78,10 +107,8 @@ void DDX_Text(CDataExchange* dx, int id, float& value) {
     if (dx->m_bSaveAndValidate) {
         char text[64] = {};
         GetWindowTextA(control, text, sizeof text);
-        char* end = nullptr;
-        const double parsed = std::strtod(text, &end);
-        if (end == text || !OnlyBlanks(end)) Refuse(dx, kParseNumber);
-        value = static_cast<float>(parsed);
+        if (!IsPlainDecimal(text)) Refuse(dx, kParseNumber);
+        value = static_cast<float>(std::strtod(text, nullptr));
     } else {
         SetWindowTextA(control, vx::FormatDialogFloat(value).c_str());
     }

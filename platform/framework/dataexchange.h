@@ -4,7 +4,9 @@
 // exchange (CUserException, which UpdateData turns into FALSE).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/types.h"
 
@@ -26,10 +28,14 @@ public:
     CDialog* m_pDlgWnd;
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
+    // What a save holds back until every control is read (a property page's assignments, made
+    // by DDP_PostProcessing): an exchange that a validation refused takes them with it.
+    std::vector<std::function<void()>> m_deferred;
 };
 
 // Text (LONG is the 32-bit int, so the int form serves long members): integers in decimal, floats with 6 significant digits, strings unchanged. Saving
-// refuses a text that is not a number with "Please enter an integer." or "Please enter a
+// refuses a text that is not a plain decimal number (digits, a sign, a point, an exponent; no
+// "nan", "inf" or hexadecimal forms) with "Please enter an integer." or "Please enter a
 // number.".
 void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);

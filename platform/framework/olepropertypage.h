@@ -42,16 +42,6 @@ public:
 
     static const vx::MessageMap* GetThisMessageMap();
 
-    // Properties to assign once a save has read every control (DDP_PostProcessing).
-    enum class FieldKind { integer, real, text, check };
-    struct PendingProperty {
-        UINT controlId;
-        std::string name;
-        FieldKind kind;
-        const void* field;
-    };
-    std::vector<PendingProperty>& PendingProperties() { return m_pending; }
-
 protected:
     // The frame's Help button: TRUE when the page gave the help itself.
     virtual BOOL OnHelp(LPCSTR helpDir);
@@ -88,5 +78,4 @@ private:
     BOOL m_bDirty = FALSE;
     std::set<UINT> m_changed;
     std::set<UINT> m_ignored;
-    std::vector<PendingProperty> m_pending;
 };

@@ -1,5 +1,7 @@
 #include "framework/propertypage_exchange.h"
 
+#include <utility>
+
 #include "com/bstr.h"
 #include "com/variant_value.h"
 #include "framework/dispatch_property.h"
@@ -7,7 +9,7 @@
 
 namespace {
 
-using Kind = COlePropertyPage::FieldKind;
+enum class Kind { integer, real, text, check };
 
 COlePropertyPage* PageOf(CDataExchange* dx) { return dynamic_cast<COlePropertyPage*>(dx->m_pDlgWnd); }
 
@@ -37,22 +39,31 @@ void Store(const VARIANT& v, Kind kind, void* field) {
     }
 }
 
-vx::Variant ValueOf(const COlePropertyPage::PendingProperty& pending) {
-    switch (pending.kind) {
-    case Kind::integer: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(pending.field)));
-    case Kind::real: return vx::Variant(*static_cast<const float*>(pending.field));
-    case Kind::text: return vx::Variant(std::string_view(*static_cast<const std::string*>(pending.field)));
-    case Kind::check: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(pending.field) ? 1 : 0));
+vx::Variant ValueOf(Kind kind, const void* field) {
+    switch (kind) {
+    case Kind::integer: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(field)));
+    case Kind::real: return vx::Variant(*static_cast<const float*>(field));
+    case Kind::text: return vx::Variant(std::string_view(*static_cast<const std::string*>(field)));
+    case Kind::check: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(field) ? 1 : 0));
     }
     return vx::Variant();
+}
+
+// The member's value to every selected object, then the control's mark cleared.
+void Assign(COlePropertyPage* page, UINT id, const std::string& property, Kind kind, const void* member) {
+    ULONG count = 0;
+    IDispatch* const* objects = page->GetObjectArray(&count);
+    for (ULONG i = 0; i < count; ++i) vx::PutPropertyByName(page->GetSafeHwnd(), objects[i], property, ValueOf(kind, member));
+    page->SetControlStatus(id, FALSE);
 }
 
 void Exchange(CDataExchange* dx, int id, void* member, LPCSTR property, Kind kind) {
     COlePropertyPage* page = PageOf(dx);
     if (!page) return;
     if (dx->m_bSaveAndValidate) {
+        // Assigned once the member holds the control's value, and only if no validation refuses.
         if (page->GetControlStatus(static_cast<UINT>(id)))
-            page->PendingProperties().push_back({static_cast<UINT>(id), property, kind, member});
+            dx->m_deferred.push_back([=, name = std::string(property)] { Assign(page, static_cast<UINT>(id), name, kind, member); });
         return;
     }
     vx::Variant value;
@@ -72,15 +83,8 @@ void DDP_CBIndex(CDataExchange* dx, int id, int& member, LPCSTR property) {
 }
 
 void DDP_PostProcessing(CDataExchange* dx) {
-    COlePropertyPage* page = PageOf(dx);
-    if (!page || !dx->m_bSaveAndValidate) return;
-    ULONG count = 0;
-    IDispatch* const* objects = page->GetObjectArray(&count);
-    // Taken first: an assignment's error box must not see half-processed marks.
-    const auto pending = std::move(page->PendingProperties());
-    page->PendingProperties().clear();
-    for (const auto& property : pending) {
-        for (ULONG i = 0; i < count; ++i) vx::PutPropertyByName(page->GetSafeHwnd(), objects[i], property.name, ValueOf(property));
-        page->SetControlStatus(property.controlId, FALSE);
-    }
+    if (!dx->m_bSaveAndValidate) return;
+    // Taken first: an assignment's error box runs messages, and a save it starts has its own.
+    const auto assignments = std::exchange(dx->m_deferred, {});
+    for (const auto& assign : assignments) assign();
 }

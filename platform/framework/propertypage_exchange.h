@@ -5,8 +5,9 @@
 // Loading reads the property of the first selected object into the member (before the DDX_
 // call shows it). Saving notes the property when its control is marked changed; once every
 // control is read, DDP_PostProcessing assigns each noted property from its member to every
-// selected object and clears the marks. A refused assignment shows the object's error
-// description.
+// selected object and clears the marks. A save that a validation refuses assigns nothing and
+// keeps the marks, so the next save assigns each marked property once. A refused assignment
+// shows the object's error description.
 #pragma once
 
 #include <string>

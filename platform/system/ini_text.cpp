@@ -8,13 +8,19 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
 constexpr std::string_view kNewLine = "\r\n";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Header "[name]": the name between the bracket and the first ']' (or the line's end).
+// A name or a value read from a line ends at a NUL byte, as a C string would.
+std::string_view NameText(std::string_view text) { return TrimBlanks(text.substr(0, text.find('\0'))); }
+
+// Header "[name]": the name between the bracket and the line's last ']'. A line that opens a
+// bracket and never closes it is no header: the lines after it stay in the section before it.
 std::optional<std::string_view> SectionHeaderName(std::string_view line) {
     line = TrimBlanks(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
-    line.remove_prefix(1);
-    return TrimBlanks(line.substr(0, line.find(']')));
+    const std::size_t close = line.rfind(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return NameText(line.substr(1, close - 1));
 }
 
 struct KeyLine {
@@ -22,13 +28,14 @@ struct KeyLine {
     std::string_view value;
 };
 
-// "key = value": a line with an '=' that is not a comment; a line without '=' is no key.
+// "key = value": a line with an '=' that is neither a comment nor a header ("[x=1" without a
+// closing bracket is the key "[x"); a line without '=' is no key.
 std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
+    if (trimmed.empty() || trimmed.front() == ';' || SectionHeaderName(trimmed)) return std::nullopt;
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    return KeyLine{TrimBlanks(trimmed.substr(0, equals)), TrimBlanks(trimmed.substr(equals + 1))};
+    return KeyLine{NameText(trimmed.substr(0, equals)), NameText(trimmed.substr(equals + 1))};
 }
 
 }  // namespace
@@ -48,16 +55,21 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 IniText::IniText(std::string_view bytes) {
+    // A file saved as UTF-8 may begin with its mark; it is no part of the first line.
+    if (bytes.starts_with(kUtf8Mark)) {
+        utf8Mark_ = true;
+        bytes.remove_prefix(kUtf8Mark.size());
+    }
+    // Lines end at "\r\n", "\n" or a lone "\r".
     while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
-        if (newline == std::string_view::npos) {
+        const std::size_t text_end = bytes.find_first_of(kNewLine);
+        if (text_end == std::string_view::npos) {
             lines_.push_back({std::string(bytes), ""});
             break;
         }
-        const bool crlf = newline > 0 && bytes[newline - 1] == '\r';
-        const std::size_t text_end = crlf ? newline - 1 : newline;
-        lines_.push_back({std::string(bytes.substr(0, text_end)), crlf ? "\r\n" : "\n"});
-        bytes.remove_prefix(newline + 1);
+        const std::size_t ending_size = bytes.substr(text_end, 2) == kNewLine ? 2 : 1;
+        lines_.push_back({std::string(bytes.substr(0, text_end)), std::string(bytes.substr(text_end, ending_size))});
+        bytes.remove_prefix(text_end + ending_size);
     }
     // Built now, so a text shared by readers is never changed by a read.
     BuildIndex();
@@ -205,7 +217,7 @@ bool IniText::DeleteSection(std::string_view section) {
 }
 
 std::string IniText::Bytes() const {
-    std::string bytes;
+    std::string bytes(utf8Mark_ ? kUtf8Mark : std::string_view{});
     for (const Line& line : lines_) {
         bytes += line.text;
         bytes += line.ending;

@@ -15,7 +15,8 @@ class IniText {
 public:
     IniText() = default;
     // Any bytes are accepted: lines that are neither a section header nor a key line are kept
-    // and otherwise ignored, like comments.
+    // and otherwise ignored, like comments. A UTF-8 byte-order mark at the start is skipped (and
+    // kept for Bytes); the text itself is taken as it is, byte for byte.
     explicit IniText(std::string_view bytes);
 
     // The value of the first `key` in the first section named `section` (names compared without
@@ -39,7 +40,7 @@ public:
 private:
     struct Line {
         std::string text;    // without the line end
-        std::string ending;  // "\r\n", "\n" or "" for a last line without one
+        std::string ending;  // "\r\n", "\n", "\r" or "" for a last line without one
     };
     struct SectionRange {
         std::size_t header;  // index of the header line
@@ -70,6 +71,7 @@ private:
     mutable ByName<SectionRange> sections_;
     mutable std::unordered_map<std::size_t, ByName<std::size_t>> keysByHeader_;
     mutable bool indexed_ = false;
+    bool utf8Mark_ = false;  // the file began with a UTF-8 byte-order mark, written back as read
 };
 
 // Blanks as the profile routines trim them: spaces, tabs and stray control blanks.

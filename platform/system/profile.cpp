@@ -206,7 +206,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value,
     const std::string_view fallback = StripQuotes(vx::TrimTrailingBlanks(default_value ? default_value : ""));
     if (!key) {
         const auto keys = profile ? profile->KeyNames(section) : std::nullopt;
-        return keys ? CopyList(*keys, buffer, size) : CopyValue(fallback, buffer, size);
+        // A section without keys lists as a missing one: the default.
+        return keys && !keys->empty() ? CopyList(*keys, buffer, size) : CopyValue(fallback, buffer, size);
     }
     const auto value = profile ? profile->Value(section, key) : std::nullopt;
     return value ? CopyValue(StripQuotes(*value), buffer, size) : CopyValue(fallback, buffer, size);

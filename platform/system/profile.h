@@ -9,8 +9,9 @@
 // Copies the value of `key` in `section`, blanks around it and one pair of matching quotes
 // removed, cut to size - 1 characters; returns the count copied. An absent file, section or key
 // copies `default_value` (trailing blanks and matching quotes removed; null is ""). A null key
-// lists the section's key names and a null section lists the file's section names, each name
-// followed by a NUL and the list by one more; a list that does not fit is cut at size - 2.
+// lists the section's key names (the default when it has none) and a null section lists the
+// file's section names, each name followed by a NUL and the list by one more; a list that does not
+// fit is cut at size - 2.
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size,
                                LPCSTR file);
 

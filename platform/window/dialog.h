@@ -58,14 +58,18 @@ LONG GetDialogBaseUnits();
 
 // The default dialog processing.
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The dialog's keys, for a WM_KEYDOWN whose window is the dialog or one of its descendants:
-// TRUE when the dialog has handled it, FALSE when the host is to send it to the focus window.
-// Tab and Shift+Tab (Shift read with GetKeyState, so set the held keys first) move the focus
-// to the next or previous tab stop and select an edit's whole text; Enter clicks the focused
-// push button, else the default button; Escape cancels. A focus window that asks for the key
-// through WM_GETDLGCODE (an open drop list wants Enter and Escape) gets it instead. Every other
-// message, WM_CHAR included, is FALSE: characters always go to the focus window, and the
-// controls type nothing for Enter, Escape or Tab.
+// The dialog's keys, for a WM_KEYDOWN, WM_CHAR or WM_SYSCHAR whose window is the dialog or one
+// of its descendants: TRUE when the dialog has handled it, FALSE when the host is to send it to
+// the focus window. Tab and Shift+Tab (Shift read with GetKeyState, so set the held keys first)
+// move the focus to the next or previous tab stop and select an edit's whole text; Enter clicks
+// the focused push button, else the default button; Escape cancels. A mnemonic (WM_SYSCHAR, the
+// character of Alt+letter; or WM_CHAR where the focus window does not want characters) goes to
+// the first shown, enabled label or button after the focus, in creation order and wrapping
+// round, whose text marks that letter with '&': a label moves the focus to the next tab stop
+// after it, a push button is clicked, a check box focused and clicked. A focus window that asks
+// for the key through WM_GETDLGCODE (an open drop list wants Enter and Escape) gets it instead.
+// Every other message is FALSE, and so is a character no mnemonic takes: the controls type
+// nothing for Enter, Escape or Tab.
 BOOL IsDialogMessageA(HWND dialog, const MSG* msg);
 // The tab stop after `control` (before it with `previous`), wrapping round: the visible,
 // enabled WS_TABSTOP windows among all the dialog's descendants (a child dialog's controls

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include "gdi/draw.h"
 #include "gdi/syscolors.h"
 #include "gdi/text/drawtext_flags.h"
 #include "window/capture_focus.h"
@@ -32,16 +31,6 @@ int FieldHeight(HWND window) {
     return std::min<int>(rect.bottom, kFieldHeight);
 }
 
-void DrawDropArrow(HDC dc, const RECT& button, bool enabled) {
-    HBRUSH ink = GetSysColorBrush(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    const int centreX = (button.left + button.right) / 2;
-    const int top = (button.top + button.bottom) / 2 - 2;
-    for (int row = 0; row < 4; ++row) {
-        RECT line{centreX - 3 + row, top + row, centreX + 4 - row, top + row + 1};
-        FillRect(dc, &line, ink);
-    }
-}
-
 void PaintComboBox(HWND window) {
     ControlPaint paint(window);
     const bool enabled = IsWindowEnabled(window) != FALSE;
@@ -54,7 +43,7 @@ void PaintComboBox(HWND window) {
     RECT buttonFace = button;
     DrawRaisedEdge(paint.dc(), buttonFace);
     FillWithSysColor(paint.dc(), buttonFace, COLOR_BTNFACE);
-    DrawDropArrow(paint.dc(), button, enabled);
+    DrawArrowGlyph(paint.dc(), button, false, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     // Focused, the field shows its entry selected.
     const bool focused = enabled && GetFocus() == window;
     if (focused) FillWithSysColor(paint.dc(), {field.left + 1, field.top + 1, button.left - 1, field.bottom - 1}, COLOR_HIGHLIGHT);

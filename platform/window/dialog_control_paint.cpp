@@ -39,6 +39,15 @@ void DrawRaisedEdge(HDC dc, RECT& rect) {
 
 void FillWithSysColor(HDC dc, const RECT& rect, int colorIndex) { FillRect(dc, &rect, GetSysColorBrush(colorIndex)); }
 
+void DrawArrowGlyph(HDC dc, const RECT& box, bool pointsUp, int colorIndex) {
+    const int centreX = (box.left + box.right) / 2;
+    const int top = (box.top + box.bottom) / 2 - 2;
+    for (int row = 0; row < 4; ++row) {
+        const int half = pointsUp ? row : 3 - row;
+        Line(dc, {centreX - half, top + row, centreX + half + 1, top + row + 1}, colorIndex);
+    }
+}
+
 void DrawControlText(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, bool enabled) {
     DrawControlTextIn(dc, control, text, rect, format, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
 }

@@ -1,5 +1,6 @@
 // Drawing shared by the predefined dialog controls (platform-internal): the classic sunken and
-// raised two-pixel edges, a line of text in the control's font, and measuring that text.
+// raised two-pixel edges, the arrow glyph, a line of text in the control's font, and measuring
+// that text.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,9 @@ void DrawSunkenEdge(HDC dc, RECT& rect);
 // Raised: the reverse.
 void DrawRaisedEdge(HDC dc, RECT& rect);
 void FillWithSysColor(HDC dc, const RECT& rect, int colorIndex);
+// The classic arrow of a drop button or a scroll-bar arrow: a triangle seven pixels wide and
+// four high, centred in `box`, pointing up or down.
+void DrawArrowGlyph(HDC dc, const RECT& box, bool pointsUp, int colorIndex);
 // The text in the control's font, transparent, with DrawText `format`; grey when `enabled` is
 // false.
 void DrawControlText(HDC dc, HWND control, std::string_view text, RECT rect, UINT format, bool enabled);

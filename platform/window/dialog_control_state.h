@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "window/dialog_scroll_bar.h"
 
 namespace vx {
 
@@ -38,11 +39,15 @@ struct ComboState {
 };
 
 // The open list of a combo box: its combo, the entry under the pointer (or chosen by the arrow
-// keys), the first entry shown.
+// keys), the first entry shown, the part of its scroll bar the left button holds (and for the
+// thumb, where the pointer grabbed it), and the wheel's turn not yet scrolled.
 struct DropListState {
     HWND comboBox = nullptr;
     int hot = -1;
     int top = 0;
+    ScrollPart pressed = ScrollPart::none;
+    int thumbGrab = 0;
+    int wheel = 0;
 };
 
 struct DialogControlState {

@@ -7,7 +7,9 @@
 // While open the list holds the capture, so that every click reaches it: the entry under the
 // pointer is hot (highlighted) whether a button is held or not; releasing the button over an
 // entry picks it, pressing it outside the list closes the list unchanged, and so does losing
-// the capture. Entries that do not fit scroll to keep the hot one shown.
+// the capture. Entries that do not fit scroll to keep the hot one shown; the combo box's
+// WS_VSCROLL gives the list a scroll bar for them (arrows, page clicks on the track, the thumb
+// dragged), and the wheel scrolls three entries a notch.
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "window/dialog_control_paint.h"
 #include "window/dialog_control_state.h"
 #include "window/dialog_controls.h"
+#include "window/dialog_template.h"
 #include "window/message.h"
 #include "window/window.h"
 
@@ -25,6 +28,7 @@ namespace vx {
 namespace {
 
 constexpr int kEntryIndent = 2;
+constexpr int kWheelRows = 3;  // a notch of the wheel, as the system's default
 
 int RowHeight(HWND window) { return std::max(1, ControlTextMeasure(window).LineHeight()); }
 
@@ -46,12 +50,47 @@ int VisibleRows(HWND list) {
     return std::max(1, static_cast<int>(client.bottom) / RowHeight(list));
 }
 
-void ScrollHotIntoView(HWND list) {
+ScrollRange RangeOf(HWND list) {
+    const DropListState& state = ControlState(list).list;
+    return {state.top, VisibleRows(list), CountOf(state)};
+}
+
+// Only a list whose entries do not all fit shows the bar its combo box asks for.
+bool HasScrollBar(HWND list) {
+    const DropListState& state = ControlState(list).list;
+    const ScrollRange range = RangeOf(list);
+    return range.count > range.shown && (GetWindowLongA(state.comboBox, GWL_STYLE) & WS_VSCROLL);
+}
+
+RECT ScrollBarOf(HWND list) {
+    RECT client;
+    ::GetClientRect(list, &client);
+    return ScrollBarStrip(client);
+}
+
+// The client area the entries take: all of it but the scroll bar.
+RECT EntryArea(HWND list) {
+    RECT client;
+    ::GetClientRect(list, &client);
+    if (HasScrollBar(list)) client.right = ScrollBarOf(list).left;
+    return client;
+}
+
+void SetTop(HWND list, int top) {
     DropListState& state = ControlState(list).list;
+    top = std::clamp(top, 0, RangeOf(list).Last());
+    if (top == state.top) return;
+    state.top = top;
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+void ScrollHotIntoView(HWND list) {
+    const DropListState& state = ControlState(list).list;
     const int rows = VisibleRows(list);
-    if (state.hot >= 0 && state.hot < state.top) state.top = state.hot;
-    if (state.hot >= state.top + rows) state.top = state.hot - rows + 1;
-    state.top = std::clamp(state.top, 0, std::max(0, CountOf(state) - rows));
+    int top = state.top;
+    if (state.hot >= 0 && state.hot < top) top = state.hot;
+    if (state.hot >= top + rows) top = state.hot - rows + 1;
+    SetTop(list, top);
 }
 
 void SetHot(HWND list, int index) {
@@ -64,9 +103,8 @@ void SetHot(HWND list, int index) {
 
 // The entry at a client point of the list, or -1.
 int EntryAt(HWND list, POINT at) {
-    RECT client;
-    ::GetClientRect(list, &client);
-    if (!PtInRect(&client, at)) return -1;
+    const RECT entries = EntryArea(list);
+    if (!PtInRect(&entries, at)) return -1;
     const DropListState& state = ControlState(list).list;
     const int index = state.top + static_cast<int>(at.y) / RowHeight(list);
     return index < CountOf(state) ? index : -1;
@@ -88,14 +126,53 @@ void PaintDropList(HWND list) {
     if (!IsWindow(state.comboBox)) return;
     const auto& entries = EntriesOf(state);
     const int rowHeight = RowHeight(list);
-    for (int index = state.top, y = 0; index < CountOf(state) && y < paint.client().bottom; ++index, y += rowHeight) {
-        const RECT row{0, y, paint.client().right, y + rowHeight};
+    const RECT area = EntryArea(list);
+    for (int index = state.top, y = 0; index < CountOf(state) && y < area.bottom; ++index, y += rowHeight) {
+        const RECT row{0, y, area.right, y + rowHeight};
         const bool hot = index == state.hot;
         if (hot) FillWithSysColor(paint.dc(), row, COLOR_HIGHLIGHT);
         DrawControlTextIn(paint.dc(), list, entries[static_cast<std::size_t>(index)],
                           {row.left + kEntryIndent, row.top, row.right, row.bottom},
                           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     }
+    if (HasScrollBar(list)) PaintScrollBar(paint.dc(), ScrollBarOf(list), RangeOf(list), state.pressed);
+}
+
+// A left-button press on the scroll bar: an arrow scrolls one entry, the track a page less one
+// entry, the thumb is grabbed. The list stays open.
+void PressScrollBar(HWND list, POINT at) {
+    DropListState& state = ControlState(list).list;
+    const ScrollRange range = RangeOf(list);
+    state.pressed = ScrollPartAt(ScrollBarOf(list), range, at);
+    const int page = std::max(1, range.shown - 1);
+    switch (state.pressed) {
+    case ScrollPart::upArrow: SetTop(list, state.top - 1); break;
+    case ScrollPart::downArrow: SetTop(list, state.top + 1); break;
+    case ScrollPart::pageUp: SetTop(list, state.top - page); break;
+    case ScrollPart::pageDown: SetTop(list, state.top + page); break;
+    case ScrollPart::thumb: state.thumbGrab = at.y - ScrollThumb(ScrollBarOf(list), range).top; break;
+    case ScrollPart::none: break;
+    }
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+void DragThumb(HWND list, POINT at) {
+    const DropListState& state = ControlState(list).list;
+    SetTop(list, ScrollFirstForThumbTop(ScrollBarOf(list), RangeOf(list), at.y - state.thumbGrab));
+}
+
+void ReleaseScrollBar(HWND list) {
+    ControlState(list).list.pressed = ScrollPart::none;
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+// Whole notches' worth of rows; what is left of a finer turn waits for the next.
+void TurnWheel(HWND list, int delta) {
+    DropListState& state = ControlState(list).list;
+    state.wheel += delta;
+    const int rows = state.wheel * kWheelRows / WHEEL_DELTA;
+    state.wheel -= rows * WHEEL_DELTA / kWheelRows;
+    SetTop(list, state.top - rows);
 }
 
 HWND OpenListOf(HWND comboBox) { return IsWindow(comboBox) ? ControlState(comboBox).combo.dropList : nullptr; }
@@ -174,21 +251,33 @@ LRESULT DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: PaintDropList(list); return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_MOUSEMOVE:
-        if (const int entry = EntryAt(list, MousePoint(lParam)); entry >= 0) SetHot(list, entry);
+    case WM_MOUSEMOVE: {
+        // While a part of the scroll bar is held, the entries do not track the pointer.
+        const ScrollPart held = ControlState(list).list.pressed;
+        if (held == ScrollPart::thumb) DragThumb(list, MousePoint(lParam));
+        const int entry = held == ScrollPart::none ? EntryAt(list, MousePoint(lParam)) : -1;
+        if (entry >= 0) SetHot(list, entry);
         return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (!IsOnList(list, MousePoint(lParam))) {
             CloseDropList(comboBox, -1);
         } else if (const int entry = EntryAt(list, MousePoint(lParam)); entry >= 0) {
             SetHot(list, entry);
+        } else if (HasScrollBar(list)) {
+            PressScrollBar(list, MousePoint(lParam));
         }
         return 0;
     case WM_LBUTTONUP:
+        if (ControlState(list).list.pressed != ScrollPart::none) {
+            ReleaseScrollBar(list);
+            return 0;
+        }
         // The release of the press that opened the list lands on the field: nothing happens.
         if (const int entry = EntryAt(list, MousePoint(lParam)); entry >= 0) CloseDropList(comboBox, entry);
         return 0;
+    case WM_MOUSEWHEEL: TurnWheel(list, GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != list) CloseDropList(comboBox, -1);
         return 0;

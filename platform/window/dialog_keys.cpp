@@ -1,6 +1,9 @@
-// The keys a dialog answers before its focus window sees them: Tab through the tab stops, Enter
-// and Escape (see window/dialog.h).
+// The keys a dialog answers before its focus window sees them: Tab through the tab stops, Enter,
+// Escape and the mnemonics of its labels and buttons (see window/dialog.h).
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "window/capture_focus.h"
@@ -41,6 +44,53 @@ void FocusTabStop(HWND stop) {
     if (SendMessageA(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(stop, EM_SETSEL, 0, -1);
 }
 
+// The letter after the text's '&' ("&&" stands for an '&'), upper-cased; nothing without one.
+std::optional<char> MnemonicOf(HWND window) {
+    const std::string text = vx::WindowText(window);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return std::nullopt;
+}
+
+bool IsTextStatic(HWND window) {
+    const auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+    const DWORD kind = style & SS_TYPEMASK;
+    return !(style & SS_NOPREFIX) && (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
+}
+
+// A label names the next tab stop after it; a button is clicked, a check box first focused.
+void UseMnemonic(HWND dialog, HWND window, LRESULT code) {
+    if (code & DLGC_STATIC) {
+        if (HWND next = GetNextDlgTabItem(dialog, window, FALSE)) FocusTabStop(next);
+        return;
+    }
+    if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) SetFocus(window);
+    SendMessageA(window, BM_CLICK, 0, 0);
+}
+
+// The first label or button after `from` (wrapping round to it) whose mnemonic is `letter`,
+// among every shown, enabled descendant: a page's controls as much as the dialog's own.
+bool PressMnemonic(HWND dialog, HWND from, char letter) {
+    std::vector<HWND> order = Descendants(dialog);
+    if (const auto at = std::find(order.begin(), order.end(), from); at != order.end())
+        std::rotate(order.begin(), std::next(at), order.end());
+    for (HWND each : order) {
+        if (!IsReachable(dialog, each)) continue;
+        const LRESULT code = SendMessageA(each, WM_GETDLGCODE, 0, 0);
+        const bool named = ((code & DLGC_STATIC) && IsTextStatic(each)) ||
+                           (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+        if (!named || MnemonicOf(each) != letter) continue;
+        UseMnemonic(dialog, each, code);
+        return true;
+    }
+    return false;
+}
+
+bool IsCharacterMessage(UINT message) { return message == WM_CHAR || message == WM_SYSCHAR; }
+
 }  // namespace
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
@@ -58,12 +108,19 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 }
 
 BOOL IsDialogMessageA(HWND dialog, const MSG* msg) {
-    if (!msg || !IsInDialog(dialog, msg->hwnd) || msg->message != WM_KEYDOWN) return FALSE;
+    if (!msg || !IsInDialog(dialog, msg->hwnd)) return FALSE;
+    if (msg->message != WM_KEYDOWN && !IsCharacterMessage(msg->message)) return FALSE;
     HWND focus = GetFocus();
     HWND target = IsInDialog(dialog, focus) ? focus : msg->hwnd;
     const LRESULT code =
         target == dialog ? 0 : SendMessageA(target, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
     if (code & DLGC_WANTMESSAGE) return FALSE;
+    if (IsCharacterMessage(msg->message)) {
+        // A plain letter is a mnemonic only where the focus window types nothing.
+        if (msg->message == WM_CHAR && (code & DLGC_WANTCHARS)) return FALSE;
+        const auto letter = static_cast<char>(std::toupper(static_cast<int>(msg->wParam & 0xFF)));
+        return std::isgraph(static_cast<unsigned char>(letter)) && PressMnemonic(dialog, target, letter) ? TRUE : FALSE;
+    }
     switch (static_cast<int>(msg->wParam)) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return FALSE;

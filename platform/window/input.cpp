@@ -43,6 +43,14 @@ LRESULT SendMouseMessage(HWND window, UINT message, POINT client, InputKeys held
     return SendMessageA(window, message, MouseKeyFlags(held), PointParam(client));
 }
 
+LRESULT SendMouseWheel(HWND window, POINT screen, int delta, InputKeys held) {
+    SetCursorPos(screen.x, screen.y);
+    SetHeldKeys(held);
+    const auto wParam = static_cast<WPARAM>(
+        static_cast<DWORD>(MAKELONG(static_cast<WORD>(MouseKeyFlags(held)), static_cast<WORD>(static_cast<SHORT>(delta)))));
+    return SendMessageA(window, WM_MOUSEWHEEL, wParam, PointParam(screen));
+}
+
 LRESULT SendKeyMessage(HWND window, UINT message, int virtualKey, bool repeat, InputKeys held) {
     SetHeldKeys(held);
     bool release = IsKeyRelease(message);

@@ -30,6 +30,10 @@ void SetHeldKeys(InputKeys held);
 // leave it out). The pointer moves to that point first.
 LRESULT SendMouseMessage(HWND window, UINT message, POINT client, InputKeys held);
 
+// WM_MOUSEWHEEL for a turn of `delta` (WHEEL_DELTA a notch away from the user) with the pointer
+// at a screen point, which it moves to first.
+LRESULT SendMouseWheel(HWND window, POINT screen, int delta, InputKeys held);
+
 // A key message (WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN ...) with the lParam the system builds:
 // repeat count 1, the previous-state bit for a repeat or a release, the transition bit for a
 // release, the context bit for Alt. The key itself is down while a down message is handled.

@@ -209,6 +209,10 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         return object ? static_cast<LRESULT>(object->text.size()) : 0;
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_MOUSEWHEEL:
+        // A child that does not scroll hands the wheel up to its parent.
+        if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) return SendMessageA(GetParent(window), message, wParam, lParam);
+        return 0;
     default: return 0;
     }
 }

@@ -23,7 +23,8 @@ LRESULT DispatchMessageA(const MSG* msg);
 // HTNOWHERE outside), WM_SETCURSOR (the parent first, then the class cursor over the client
 // area, the arrow elsewhere), WM_ERASEBKGND (the class brush), WM_PAINT (validates),
 // WM_WINDOWPOSCHANGED (WM_MOVE and WM_SIZE), WM_NCCREATE (TRUE), WM_GETTEXT, WM_SETTEXT,
-// WM_GETTEXTLENGTH, WM_CLOSE (DestroyWindow). Everything else gives 0.
+// WM_GETTEXTLENGTH, WM_CLOSE (DestroyWindow), WM_MOUSEWHEEL (a child passes it to its parent).
+// Everything else gives 0.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A negative value when the key is down; bit 0 toggles with each press. The state is the one

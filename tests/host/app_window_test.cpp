@@ -83,6 +83,21 @@ std::vector<int> CustomerIds(const std::filesystem::path& database) {
     return ids;
 }
 
+// A form file's section `[name]` up to the next, and the file without it.
+std::pair<std::size_t, std::size_t> SectionBounds(const std::string& form, const std::string& name) {
+    const std::size_t start = form.find("[" + name + "]\n");
+    if (start == std::string::npos) return {form.size(), form.size()};
+    return {start, std::min(form.find("\n[", start), form.size())};
+}
+std::string Section(const std::string& form, const std::string& name) {
+    const auto [start, end] = SectionBounds(form, name);
+    return form.substr(start, end - start);
+}
+std::string WithoutSection(const std::string& form, const std::string& name) {
+    const auto [start, end] = SectionBounds(form, name);
+    return form.substr(0, start) + form.substr(end);
+}
+
 class WindowHostTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -144,6 +159,17 @@ protected:
         return display_->WaitForWindow("Next Properties", 60);
     }
 
+    // The demo started and Next's property frame opened over it; nothing when either does not come.
+    std::optional<unsigned long> OpenPropertiesOfNextInTheDemo() {
+        if (!OpenDemo()) return std::nullopt;
+        return OpenPropertiesOfNext(display_->Origin(window_));
+    }
+    // Closes the demo's window: the host's exit status (see WaitForExit).
+    int CloseDemo() {
+        display_->Close(window_);
+        return WaitForExit(60);
+    }
+
     // The host's exit status, once it has ended within `seconds`; -1 when it is still running.
     int WaitForExit(double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -161,6 +187,24 @@ protected:
     void MoveTo(POINT origin, POINT at) {
         Xdotool("mousemove " + std::to_string(origin.x + at.x) + " " + std::to_string(origin.y + at.y));
     }
+    // The pointer to `at` and a click of the button (4 and 5: a notch of the wheel).
+    void ClickAt(POINT origin, POINT at, int button = 1) {
+        MoveTo(origin, at);
+        Pause();
+        Xdotool("click " + std::to_string(button));
+        Pause();
+    }
+    // The property frame closed by `key` (Return: OK, Escape: Cancel), then Ctrl+S over the form;
+    // false when the frame does not go.
+    bool CloseFrameAndSave(POINT origin, const std::string& key) {
+        Xdotool("key " + key);
+        if (!display_->WaitForWindowGone("Next Properties", 30)) return false;
+        MoveTo(origin, kNext);
+        Pause();
+        Xdotool("key ctrl+s");
+        return true;
+    }
+    std::string SavedNext() const { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); }
 
     TempFolder folder_{"vxhost-window"};
     std::unique_ptr<XDisplay> display_;
@@ -206,21 +250,6 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
     EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
-}
-
-// A form file's section `[name]` up to the next, and the file without it.
-std::pair<std::size_t, std::size_t> SectionBounds(const std::string& form, const std::string& name) {
-    const std::size_t start = form.find("[" + name + "]\n");
-    if (start == std::string::npos) return {form.size(), form.size()};
-    return {start, std::min(form.find("\n[", start), form.size())};
-}
-std::string Section(const std::string& form, const std::string& name) {
-    const auto [start, end] = SectionBounds(form, name);
-    return form.substr(start, end - start);
-}
-std::string WithoutSection(const std::string& form, const std::string& name) {
-    const auto [start, end] = SectionBounds(form, name);
-    return form.substr(0, start) + form.substr(end);
 }
 
 // How much of the picture is the button face's grey, and how much the window white of fields.
@@ -350,23 +379,63 @@ TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
     const auto frame = OpenPropertiesOfNext(origin);
     ASSERT_TRUE(frame) << "no property frame";
     const POINT at = display_->Origin(*frame);
-    MoveTo(at, {200, 88});  // CaptionPosition, showing "1 - Bottom"
-    Pause();
-    Xdotool("click 1");
-    Pause();
-    MoveTo(at, {170, 131});  // "2 - Left" in the list below it
-    Pause();
-    Xdotool("click 1");
-    Pause();
-    Xdotool("key Return");
-    ASSERT_TRUE(display_->WaitForWindowGone("Next Properties", 30));
-    MoveTo(origin, kNext);
-    Pause();
-    Xdotool("key ctrl+s");
-    const auto next = [&] { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); };
-    EXPECT_TRUE(Eventually([&] { return next().find("CaptionPosition = 2\n") != std::string::npos; })) << next();
+    ClickAt(at, {200, 88});   // CaptionPosition, showing "1 - Bottom"
+    ClickAt(at, {170, 131});  // "2 - Left" in the list below it
+    ASSERT_TRUE(CloseFrameAndSave(origin, "Return"));
+    EXPECT_TRUE(Eventually([&] { return SavedNext().find("CaptionPosition = 2\n") != std::string::npos; })) << SavedNext();
     display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
+}
+
+TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
+    const auto frame = OpenPropertiesOfNextInTheDemo();
+    ASSERT_TRUE(frame) << "no demo window or no property frame";
+    const POINT origin = display_->Origin(window_);
+    const POINT at = display_->Origin(*frame);
+    constexpr int kRow = 13;  // the page's font, MS Sans Serif 8 point
+
+    // MousePointer's list shows 14 of its 17 entries; a notch of the wheel brings the last,
+    // "99 - Custom", into its last row.
+    ClickAt(at, {200, 210});
+    const POINT list = {120, 221};  // below the field
+    ClickAt(at, {list.x + 50, list.y + 1 + kRow * 4}, 5);
+    ClickAt(at, {list.x + 50, list.y + 1 + kRow * 13 + kRow / 2});
+
+    // ChiselText's list shows two of its three entries; its scroll bar's down arrow shows the
+    // third, "2 - Raised".
+    ClickAt(at, {200, 137});
+    const POINT chisel = {120, 148};
+    ClickAt(at, {chisel.x + 118, chisel.y + 1 + 19});  // the down arrow, at the bar's bottom
+    ClickAt(at, {chisel.x + 40, chisel.y + 1 + kRow + kRow / 2});
+
+    ASSERT_TRUE(CloseFrameAndSave(origin, "Return"));
+    EXPECT_TRUE(Eventually([&] {
+        return SavedNext().find("ChiselText = 2\n") != std::string::npos && SavedNext().find("MousePointer = 99\n") != std::string::npos;
+    })) << SavedNext();
+    EXPECT_EQ(CloseDemo(), 0);
+}
+
+TEST_F(WindowHostTest, AltAndALetterReachTheFieldsAndButtonsOfThePropertyFrame) {
+    const auto frame = OpenPropertiesOfNextInTheDemo();
+    ASSERT_TRUE(frame) << "no demo window or no property frame";
+    const POINT origin = display_->Origin(window_);
+    MoveTo(display_->Origin(*frame), {200, 300});
+    Pause();
+    // Alt+W: "Bevel&Width:" names its field, whose text is then selected and typed over; Alt+A
+    // presses the frame's "&Apply". Alt+C: "&Caption:"; what is typed there is cancelled by
+    // Escape, what was applied stays.
+    Xdotool("key alt+w");
+    Pause();
+    Xdotool("type 5");
+    Xdotool("key alt+a");
+    Pause();
+    Xdotool("key alt+c");
+    Pause();
+    Xdotool("type Gone");
+    ASSERT_TRUE(CloseFrameAndSave(origin, "Escape"));
+    EXPECT_TRUE(Eventually([&] { return SavedNext().find("BevelWidth = 5\n") != std::string::npos; })) << SavedNext();
+    EXPECT_NE(SavedNext().find("Caption = \"&Next\"\n"), std::string::npos) << SavedNext();
+    EXPECT_EQ(CloseDemo(), 0);
 }
 
 }  // namespace

@@ -117,4 +117,31 @@ TEST_F(DataExchangeTest, SavingRefusesTextsThatAreNotNumbersAndValuesOutOfRange)
     EXPECT_EQ(dialog.number, 12);
 }
 
+TEST_F(DataExchangeTest, NumberFieldsTakePlainDecimalNumbersOnly) {
+    const struct {
+        const char* typed;
+        bool accepted;
+        float value;
+    } kCases[] = {
+        {"2", true, 2.0f},       {"-2", true, -2.0f},     {"+2.5", true, 2.5f},    {".5", true, 0.5f},
+        {"5.", true, 5.0f},      {"1e3", true, 1000.0f},  {"1E-2", true, 0.01f},   {" 2.5\t", true, 2.5f},
+        {"-0", true, -0.0f},     {"0.9", true, 0.9f},     {"nan", false, 0},       {"NaN", false, 0},
+        {"-nan", false, 0},      {"inf", false, 0},       {"infinity", false, 0},  {"0x10", false, 0},
+        {"0x1p3", false, 0},     {"0X5", false, 0},       {"1e", false, 0},        {"1e+", false, 0},
+        {".", false, 0},         {"-.", false, 0},        {"+", false, 0},         {"", false, 0},
+        {"1.5.2", false, 0},     {"1,5", false, 0},       {"- 1", false, 0},       {"e5", false, 0},
+        {"1 2", false, 0},       {"1d", false, 0},        {"1f", false, 0},        {"1\n", false, 0},
+    };
+    dialog.field = Exchanging::Field::real;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        dialog.real = 7.0f;
+        dialog.SetDlgItemText(kEdit, c.typed);
+        EXPECT_EQ(dialog.UpdateData(TRUE), c.accepted);
+        EXPECT_EQ(messages, c.accepted ? std::vector<std::string>{} : std::vector<std::string>{"Please enter a number."});
+        EXPECT_EQ(dialog.real, c.accepted ? c.value : 7.0f);
+    }
+}
+
 }  // namespace

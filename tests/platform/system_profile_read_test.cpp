@@ -1,5 +1,5 @@
 // Profile reads, checked against what the classic routines answered for the same file (cases
-// measured with the platform oracle's ini_cases program).
+// measured with the platform oracle's ini_cases program and further line shapes run the same way).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -194,6 +194,79 @@ TEST_F(ProfileRead, IntegerValueForms) {
         const std::string key = "k" + std::to_string(i);
         EXPECT_EQ(static_cast<INT>(GetPrivateProfileIntA("S", key.c_str(), 42, fixture_.c_str())), cases[i].expected);
     }
+}
+
+struct ShapeCase {
+    const char* name;
+    std::string_view file;
+    const char* section;  // null: the section list
+    const char* key;      // null: the key list
+    DWORD count;
+    std::string_view bytes;  // the count and one byte more for a value, two more for a list
+};
+
+TEST_F(ProfileRead, LineShapesReadAsTheClassicRoutineReadsThem) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kUnclosed = "[A]\r\nk1=1\r\n[Broken\r\nk2=2\r\n[B]\r\nk3=3\r\n";
+    constexpr std::string_view kUnclosedKey = "[A]\r\n[x=1\r\nk=2\r\n";
+    constexpr std::string_view kIndented = "[A]\r\nk=1\r\n  [B]\r\nk=2\r\n  [C\r\nk2=3\r\n";
+    constexpr std::string_view kAfterBracket = "[A]tail\r\nk=1\r\n[B]]\r\nk=2\r\n[C]=x\r\nk=5\r\n";
+    constexpr std::string_view kMarked = "\xEF\xBB\xBF[Bom]\r\nk=v\r\n";
+    constexpr std::string_view kMarkedKey = "\xEF\xBB\xBFk=0\r\n[S]\r\nk=1\r\n";
+    constexpr std::string_view kMarkInside = "[S]\r\n\xEF\xBB\xBFk=1\r\nj=2\r\n";
+    constexpr std::string_view kLoneCr = "[S]\ra=1\rb=2\r\n[T]\r\nc=3\r\nd=x\ry\r\n";
+    constexpr std::string_view kNul = "[S]\r\nk\0j=1\r\nm=\0\r\nn=2\0\r\n[T\0]\r\nt=1\r\n"sv;
+    constexpr std::string_view kEmpty = "[S]\r\n;x=1\r\n[T]\r\n[U]\r\nnoeq\r\n[V]\r\n\r\n[W]";
+    const ShapeCase cases[] = {
+        {"unclosed_bracket_keeps_the_section_before", kUnclosed, "A", "k2", 1, "2\0"sv},
+        {"unclosed_bracket_names_no_section", kUnclosed, "Broken", "k2", 4, "dflt\0"sv},
+        {"unclosed_bracket_ends_nothing", kUnclosed, "B", "k3", 1, "3\0"sv},
+        {"unclosed_bracket_not_listed", kUnclosed, nullptr, nullptr, 4, "A\0B\0\0X"sv},
+        {"unclosed_bracket_keys_listed_before", kUnclosed, "A", nullptr, 6, "k1\0k2\0\0X"sv},
+        {"unclosed_bracket_line_is_no_key", kUnclosed, "A", "[Broken", 4, "dflt\0"sv},
+        {"unclosed_bracket_with_equals_is_a_key", kUnclosedKey, "A", "[x", 1, "1\0"sv},
+        {"unclosed_bracket_key_listed", kUnclosedKey, "A", nullptr, 5, "[x\0k\0\0X"sv},
+        {"indented_header", kIndented, "B", "k", 1, "2\0"sv},
+        {"indented_unclosed_bracket", kIndented, "B", "k2", 1, "3\0"sv},
+        {"text_after_bracket_ignored", kAfterBracket, "A", "k", 1, "1\0"sv},
+        {"name_runs_to_the_last_bracket", kAfterBracket, "B]", "k", 1, "2\0"sv},
+        {"name_without_the_inner_bracket_absent", kAfterBracket, "B", "k", 4, "dflt\0"sv},
+        {"header_with_equals_after_bracket", kAfterBracket, "C", "k", 1, "5\0"sv},
+        {"sections_after_bracket", kAfterBracket, nullptr, nullptr, 7, "A\0B]\0C\0\0X"sv},
+        {"utf8_mark_skipped", kMarked, "Bom", "k", 1, "v\0"sv},
+        {"utf8_mark_skipped_in_list", kMarked, nullptr, nullptr, 4, "Bom\0\0X"sv},
+        {"utf8_mark_before_a_key", kMarkedKey, "S", "k", 1, "1\0"sv},
+        {"utf8_mark_before_a_key_no_section", kMarkedKey, nullptr, nullptr, 2, "S\0\0X"sv},
+        {"utf8_mark_inside_is_text", kMarkInside, "S", "k", 4, "dflt\0"sv},
+        {"utf8_mark_inside_is_part_of_the_key", kMarkInside, "S", nullptr, 7, "\xEF\xBB\xBFk\0j\0\0X"sv},
+        {"lone_cr_ends_a_line", kLoneCr, "S", "b", 1, "2\0"sv},
+        {"lone_cr_keys", kLoneCr, "S", nullptr, 4, "a\0b\0\0X"sv},
+        {"lone_cr_ends_a_value", kLoneCr, "T", "d", 1, "x\0"sv},
+        {"nul_ends_a_key", kNul, "S", "k", 1, "1\0"sv},
+        {"nul_ends_an_empty_value", kNul, "S", "m", 0, "\0"sv},
+        {"nul_ends_a_value", kNul, "S", "n", 1, "2\0"sv},
+        {"nul_keys", kNul, "S", nullptr, 6, "k\0m\0n\0\0X"sv},
+        {"nul_ends_a_section_name", kNul, "T", "t", 1, "1\0"sv},
+        {"keys_of_a_comment_only_section", kEmpty, "S", nullptr, 4, "dflt\0X"sv},
+        {"keys_of_an_empty_section", kEmpty, "T", nullptr, 4, "dflt\0X"sv},
+        {"keys_of_a_section_without_key_lines", kEmpty, "U", nullptr, 4, "dflt\0X"sv},
+        {"keys_of_a_blank_section", kEmpty, "V", nullptr, 4, "dflt\0X"sv},
+        {"keys_of_a_last_header", kEmpty, "W", nullptr, 4, "dflt\0X"sv},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(fixture_, c.file);
+        const Result r = Read(c.section, c.key, "dflt", 256, fixture_, c.section && c.key ? 1 : 2);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.bytes, c.bytes);
+    }
+}
+
+TEST_F(ProfileRead, AByteOrderMarkSkippedOnReadIsKeptWhenTheFileIsRewritten) {
+    WriteBytes(fixture_, "\xEF\xBB\xBF[S]\r\nk=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", fixture_.c_str()));
+    EXPECT_EQ(vx::testing::ReadBytes(fixture_), "\xEF\xBB\xBF[S]\r\nk=2\r\n");
+    EXPECT_EQ(Read("S", "k", "d", 64, fixture_, 0).bytes, "2");
 }
 
 TEST_F(ProfileRead, QuotesAreStrippedOnlyInMatchingPairsAndBeforeTruncation) {

@@ -174,10 +174,10 @@ TEST(ProfileWrite, DamagedFilesReadAsFarAsTheyMakeSense) {
     WriteBytes(file, bytes);
 
     char buffer[16];
-    EXPECT_EQ(GetPrivateProfileStringA("S", "bin", "", buffer, sizeof buffer, file.c_str()), 3u);
+    EXPECT_EQ(GetPrivateProfileStringA("S", "bin", "", buffer, sizeof buffer, file.c_str()), 1u);  // "a": a NUL ends it
     EXPECT_EQ(ReadValue("S", "k", file), "v");
     EXPECT_EQ(ReadValue("T", "last", file), "no newline");
-    EXPECT_EQ(ReadValue("junk", "", file), "");  // "[junk" with no bracket still names a section
+    EXPECT_EQ(ReadValue("junk", "", file), "<absent>");  // "[junk" with no closing bracket names no section
 
     ASSERT_TRUE(WritePrivateProfileStringA("T", "added", "1", file.c_str()));
     const std::string after = ReadBytes(file);

@@ -1,6 +1,6 @@
 // The keys a dialog takes before its focus window (Tab through every tab stop, a child
-// dialog's included; Enter; Escape), the focus a modal run gives and gives back, and clicks on
-// statics.
+// dialog's included; Enter; Escape; the mnemonics of labels and buttons, a child dialog's
+// included), the focus a modal run gives and gives back, and clicks on statics.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -116,6 +116,121 @@ TEST_F(DialogKeysTest, AClickOnANotifyingStaticTellsTheParentAndTakesNoFocus) {
     Click(Centre(Item(kLabel)));
     EXPECT_EQ(Take(), (std::vector<Notification>{{kTitle, STN_CLICKED}}));
     EXPECT_EQ(GetFocus(), Item(kCheck));
+}
+
+// A property frame's shape: the frame's own buttons, and a page (a child dialog) of labelled
+// fields and check boxes made after them.
+class DialogMnemonicsTest : public DialogInputTest {
+protected:
+    enum : WORD {
+        kCancel = IDCANCEL, kApplyButton = 50, kHelp, kOff, kCaptionLabel = 60, kCaption, kBevelLabel, kBevel,
+        kToggle, kHiddenLabel, kHiddenEdit, kPlain, kLiteral, kFirstX, kFirstXEdit, kSecondX, kSecondXEdit
+    };
+    static DialogItemTemplate Button(WORD id, SHORT x, DWORD style, const char* text) {
+        return {style | WS_VISIBLE | WS_TABSTOP, 0, x, 100, 40, 14, id, kButtonAtom, {text, std::nullopt}};
+    }
+    static DialogItemTemplate Label(WORD id, SHORT y, const char* text, DWORD extra = WS_VISIBLE) {
+        return {SS_RIGHT | extra, 0, 0, y, 40, 8, id, kStaticAtom, {text, std::nullopt}};
+    }
+    static DialogItemTemplate Field(WORD id, SHORT y, DWORD extra = WS_VISIBLE) {
+        return {ES_AUTOHSCROLL | WS_TABSTOP | extra, 0, 44, y, 40, 12, id, kEditAtom, {"text", std::nullopt}};
+    }
+    void SetUp() override {
+        DialogInputTest::SetUp();
+        Show({Button(IDOK, 4, BS_DEFPUSHBUTTON, "OK"), Button(kCancel, 48, BS_PUSHBUTTON, "Cancel"),
+              Button(kApplyButton, 92, BS_PUSHBUTTON, "&Apply"), Button(kHelp, 136, BS_PUSHBUTTON, "&Help")});
+        DialogTemplate page;
+        page.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+        page.cx = 190;
+        page.cy = 95;
+        page.items = {Label(kCaptionLabel, 2, "&Caption:"), Field(kCaption, 0),
+                      Label(kBevelLabel, 16, "Bevel&Width:"), Field(kBevel, 14),
+                      {BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 0, 100, 0, 60, 10, kToggle, kButtonAtom, {"&Toggle", std::nullopt}},
+                      {BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 0, 100, 14, 40, 14, kOff, kButtonAtom, {"&Disabled", std::nullopt}},
+                      Label(kHiddenLabel, 30, "&Hidden:", 0), Field(kHiddenEdit, 28, 0),
+                      Label(kPlain, 44, "&Zed", WS_VISIBLE | SS_NOPREFIX), Label(kLiteral, 44, "&&Quote"),
+                      Label(kFirstX, 58, "&X one:"), Field(kFirstXEdit, 56),
+                      Label(kSecondX, 72, "&x two:"), Field(kSecondXEdit, 70)};
+        const std::vector<BYTE> bytes = BuildDialogTemplate(page);
+        page_ = CreateDialogIndirectParamA(nullptr, bytes.data(), bytes.size(), dialog_, Proc, 0);
+        notifications.clear();
+    }
+    HWND PageItem(int id) const { return GetDlgItem(page_, id); }
+    // A character as the host delivers it: to the dialog first, else to the focus window.
+    bool Character(UINT message, char character) {
+        const MSG msg{GetFocus() ? GetFocus() : dialog_, message, static_cast<BYTE>(character), 1, 0, {}};
+        return IsDialogMessageA(dialog_, &msg) != FALSE;
+    }
+
+    HWND page_ = nullptr;
+};
+
+TEST_F(DialogMnemonicsTest, AltAndALetterFocusTheFieldALabelNamesOrClickTheButtonThatCarriesIt) {
+    const struct {
+        const char* what;
+        char letter;
+        std::function<HWND()> focus;  // where the focus is after it; the start is OK
+        std::vector<Notification> expected;
+    } kCases[] = {
+        {"a page's label", 'c', [this] { return PageItem(kCaption); }, {}},
+        {"upper case alike", 'C', [this] { return PageItem(kCaption); }, {}},
+        {"a letter inside the label", 'w', [this] { return PageItem(kBevel); }, {}},
+        {"the frame's button", 'a', [this] { return Item(IDOK); }, {{kApplyButton, BN_CLICKED}}},
+        {"a check box: focused and clicked", 't', [this] { return PageItem(kToggle); }, {{kToggle, BN_CLICKED}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SetFocus(Item(IDOK));
+        EXPECT_TRUE(Character(WM_SYSCHAR, c.letter));
+        EXPECT_EQ(GetFocus(), c.focus());
+        EXPECT_EQ(Take(), c.expected);
+    }
+    EXPECT_EQ(SendMessageA(PageItem(kToggle), BM_GETCHECK, 0, 0), BST_CHECKED);
+    // The page's hidden label comes first after its first field, and is passed over.
+    SetFocus(PageItem(kCaption));
+    EXPECT_TRUE(Character(WM_SYSCHAR, 'h'));
+    EXPECT_EQ(GetFocus(), PageItem(kCaption));
+    EXPECT_EQ(Take(), (std::vector<Notification>{{kHelp, BN_CLICKED}}));
+    // A field reached by its label has its text selected, as Tab leaves it.
+    SetFocus(Item(IDOK));
+    Character(WM_SYSCHAR, 'w');
+    DWORD start = 9, end = 9;
+    SendMessageA(PageItem(kBevel), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 4u);
+}
+
+TEST_F(DialogMnemonicsTest, LettersThatNameNothingShownAndEnabledAreLeftToTheFocusWindow) {
+    for (char letter : {'d', 'z', 'q', 'k', '&', ' ', '\t'}) {
+        SCOPED_TRACE(letter);
+        SetFocus(Item(IDOK));
+        EXPECT_FALSE(Character(WM_SYSCHAR, letter));
+        EXPECT_EQ(GetFocus(), Item(IDOK));
+        EXPECT_TRUE(Take().empty());
+    }
+}
+
+TEST_F(DialogMnemonicsTest, AMnemonicSharedByTwoLabelsGoesToEachInTurn) {
+    SetFocus(Item(IDOK));
+    Character(WM_SYSCHAR, 'x');
+    EXPECT_EQ(GetFocus(), PageItem(kFirstXEdit));
+    Character(WM_SYSCHAR, 'x');
+    EXPECT_EQ(GetFocus(), PageItem(kSecondXEdit));
+    Character(WM_SYSCHAR, 'x');
+    EXPECT_EQ(GetFocus(), PageItem(kFirstXEdit)) << "round again";
+}
+
+TEST_F(DialogMnemonicsTest, PlainLettersAreMnemonicsWhereTheFocusWindowTypesNothing) {
+    SetFocus(PageItem(kToggle));
+    EXPECT_TRUE(Character(WM_CHAR, 'w'));
+    EXPECT_EQ(GetFocus(), PageItem(kBevel));
+    EXPECT_FALSE(Character(WM_CHAR, 'c')) << "an edit types its letters";
+    EXPECT_EQ(GetFocus(), PageItem(kBevel));
+    EXPECT_TRUE(Character(WM_SYSCHAR, 'c')) << "with Alt it is a mnemonic all the same";
+    EXPECT_EQ(GetFocus(), PageItem(kCaption));
+    SetFocus(nullptr);
+    EXPECT_TRUE(Character(WM_CHAR, 'a')) << "nothing focused";
+    EXPECT_EQ(Take(), (std::vector<Notification>{{kApplyButton, BN_CLICKED}}));
 }
 
 // The focus a modal run gives: its first tab stop when WM_INITDIALOG answers TRUE and the

@@ -1,5 +1,6 @@
 #include "app/sdl/key_map.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "window/messages.h"
@@ -50,6 +51,11 @@ vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion) {
     return Held(motion.state, static_cast<Uint16>(SDL_GetModState()));
 }
 
+int WheelDelta(const SDL_MouseWheelEvent& wheel) {
+    const float turn = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    return static_cast<int>(std::lround(turn * WHEEL_DELTA));
+}
+
 UINT ButtonMessage(const SDL_MouseButtonEvent& button) {
     const UINT base = button.button == SDL_BUTTON_RIGHT    ? WM_RBUTTONDOWN
                       : button.button == SDL_BUTTON_MIDDLE ? WM_MBUTTONDOWN
@@ -77,6 +83,13 @@ std::optional<BYTE> UnreportedCharacter(const SDL_KeyboardEvent& key, int virtua
     if (key.type != SDL_KEYDOWN || (held & vx::kAltKey)) return std::nullopt;
     if (virtualKey == 0x0D || virtualKey == 0x1B || virtualKey == 0x08) return static_cast<BYTE>(virtualKey);
     return std::nullopt;
+}
+
+std::optional<BYTE> AltCharacter(const SDL_KeyboardEvent& key, int virtualKey, vx::InputKeys held) {
+    if (key.type != SDL_KEYDOWN || !(held & vx::kAltKey)) return std::nullopt;
+    if (virtualKey >= '0' && virtualKey <= '9') return static_cast<BYTE>(virtualKey);
+    if (virtualKey < 'A' || virtualKey > 'Z') return std::nullopt;
+    return static_cast<BYTE>((held & vx::kShiftKey) ? virtualKey : virtualKey - 'A' + 'a');
 }
 
 }  // namespace vxhost

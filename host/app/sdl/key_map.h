@@ -22,6 +22,9 @@ namespace vxhost {
 // What is held with a pointer move: its own buttons.
 [[nodiscard]] vx::InputKeys HeldWithMotion(const SDL_MouseMotionEvent& motion);
 
+// The wheel's turn in WM_MOUSEWHEEL's terms: WHEEL_DELTA a notch, positive away from the user.
+[[nodiscard]] int WheelDelta(const SDL_MouseWheelEvent& wheel);
+
 // The mouse message of an SDL button event (WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDBLCLK ...).
 [[nodiscard]] UINT ButtonMessage(const SDL_MouseButtonEvent& button);
 // What is held while that message is handled: its button for a down message, not for an up.
@@ -31,6 +34,9 @@ namespace vxhost {
 // The character a key types that SDL does not report as text: Enter, Escape and Backspace.
 [[nodiscard]] std::optional<BYTE> UnreportedCharacter(const SDL_KeyboardEvent& key, int virtualKey,
                                                        vx::InputKeys held);
+// The character of an Alt+letter or Alt+digit, as the system's WM_SYSCHAR gives it (a letter in
+// lower case unless Shift is held); SDL reports no text while Alt is held.
+[[nodiscard]] std::optional<BYTE> AltCharacter(const SDL_KeyboardEvent& key, int virtualKey, vx::InputKeys held);
 // Calls `type` with each character of SDL's text that reaches the controls: only plain ASCII,
 // as captions are Windows-1252 and the rest would need a table.
 template <class Type>

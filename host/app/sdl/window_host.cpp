@@ -40,6 +40,7 @@ Uint32 WindowOf(const SDL_Event& event) {
     case SDL_MOUSEMOTION: return event.motion.windowID;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_MOUSEWHEEL: return event.wheel.windowID;
     default: return 0;
     }
 }
@@ -150,6 +151,7 @@ private:
         // popups (the dialog's drop list) do.
         if (!modal_.empty() && from != &modal_.back()->screen && !windows_.IsPopup(*from)) return;
         const POINT origin = from->compositor().origin();
+        if (event.type == SDL_MOUSEWHEEL) return Wheel(event.wheel, {origin.x + event.wheel.mouseX, origin.y + event.wheel.mouseY});
         const bool moved = event.type == SDL_MOUSEMOTION;
         const POINT at = moved ? POINT{origin.x + event.motion.x, origin.y + event.motion.y}
                                : POINT{origin.x + event.button.x, origin.y + event.button.y};
@@ -196,8 +198,9 @@ private:
         if (!virtualKey) return;
         const vx::InputKeys held = HeldWithKey(event.key);
         const bool reachedFocus = modal.input.Key(KeyMessage(event.key, held), *virtualKey, event.key.repeat != 0, held);
-        const auto character = UnreportedCharacter(event.key, *virtualKey, held);
-        if (reachedFocus && character) modal.input.Character(*character, held);
+        if (!reachedFocus) return;
+        if (const auto character = UnreportedCharacter(event.key, *virtualKey, held)) modal.input.Character(*character, held);
+        if (const auto mnemonic = AltCharacter(event.key, *virtualKey, held)) modal.input.AltCharacter(*mnemonic, held);
     }
 
     void FormKeys(const SDL_Event& event) {
@@ -213,6 +216,14 @@ private:
         design_.Drag(at);
         NoteOverlay(before);
         SetCursor(design_.CursorAt(at));
+    }
+
+    // The wheel reaches the windows as the pointer's buttons do; design mode has no use for it.
+    void Wheel(const SDL_MouseWheelEvent& wheel, POINT at) {
+        const int delta = WheelDelta(wheel);
+        if (delta == 0) return;
+        if (!modal_.empty()) return modal_.back()->input.Wheel(at, delta, HeldKeys());
+        if (form_.userMode()) router_.Wheel(at, delta, HeldKeys());
     }
 
     void Button(const SDL_MouseButtonEvent& button, POINT at) {
