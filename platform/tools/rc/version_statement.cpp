@@ -1,6 +1,5 @@
 #include "version_statement.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,7 +53,7 @@ private:
 void WriteFixedInfo(VersionWriter& writer, const FixedInfo& fixed) {
     for (DWORD value : {kFixedInfoSignature, kFixedInfoVersion, fixed.fileVersion[0], fixed.fileVersion[1],
                         fixed.productVersion[0], fixed.productVersion[1], fixed.flagsMask, fixed.flags, fixed.os,
-                        fixed.type, fixed.subtype, DWORD{0}, DWORD{0}})
+                        fixed.type, fixed.subtype, DWORD{0}, DWORD{0}})  // no file date
         writer.out().U32(value);
 }
 
@@ -108,8 +107,7 @@ void ParsePairs(TokenStream& in, VersionWriter& writer) {
     writer.Close(start, in);
 }
 
-// The blocks inside BEGIN ... END: a string table holds VALUEs with texts, and the
-// variables' block VALUEs with numbers.
+// The VALUEs between BEGIN and END: texts in a string table, numbers in VarFileInfo.
 void ParseValues(TokenStream& in, VersionWriter& writer, void (*parseValue)(TokenStream&, VersionWriter&)) {
     in.ExpectBegin();
     while (!in.TakeEnd()) {
