@@ -106,7 +106,7 @@ TypeName LibraryReader::ReadHandle(std::int32_t handle) {
     }
     GUID guid = byGuid ? file_.Guid(target) : GUID_NULL;
     auto key = std::find_if(record->types.begin(), record->types.end(), [&](const ImportedTypeKey& k) {
-        return byGuid ? k.guid == guid : k.guid == GUID_NULL && k.index == static_cast<std::uint32_t>(target);
+        return byGuid ? guid != GUID_NULL && k.guid == guid : k.guid == GUID_NULL && k.index == static_cast<std::uint32_t>(target);
     });
     if (key == record->types.end()) {
         file_.Fail();
