@@ -1,36 +1,43 @@
 // The binary type library file ("MSFT"), the form in which the system's automation routines
 // read a library from a file or from a module's TYPELIB resource. All fields are little-endian;
-// "offset" means a byte offset into the named segment, -1 for none.
+// a word is 32 bits; "offset" means a byte offset into the named segment, -1 for none.
 //
-//   header          kHeaderWords 32-bit words (HeaderWord below)
+//   header          kHeaderWords words (HeaderWord below)
 //   type offsets    one word per type: its record's offset in the type segment
 //   directory       kSegmentCount entries of {offset in file, length, -1, 0x0F}
-//   segments        in kSegmentOrder, each 4-aligned; then the member block of each type
+//   segments        in kSegmentOrder, each a multiple of 4 bytes; then each type's members
 //
 // Type record      kTypeWords words (TypeWord below).
 // Member block     word total size of the records, the records (functions, then variables),
-//                  then the member ids, the name offsets and the record offsets, one word per
-//                  member each, functions first.
-// Function record  u16 size, u16 index, word type, word FUNCFLAG_*, u16 virtual-table offset,
-//                  u16 description size, word FuncKindBits, u16 parameter count, u16 optional
-//                  count, then [help context [doc string offset]], then per parameter
-//                  {word type, word name offset, word PARAMFLAG_*}.
-// Variable record  u16 size, u16 index, word type, word VARFLAG_*, u16 VARKIND, u16 description
-//                  size, word value (constants: EncodeConstant, else 0), [help context [doc]].
+//                  then the member ids, the name offsets and the record offsets (into the
+//                  records), one word per member each, functions first.
+// Function record  u16 size, u16 index among the functions, word result type, word FUNCFLAG_*,
+//                  u16 virtual-table offset, u16 description size, word EncodeFuncKind, u16
+//                  parameter count, u16 optional-parameter count, then [help context [doc
+//                  string offset]], then per parameter {word type, word name offset, word
+//                  PARAMFLAG_*}.
+// Variable record  u16 size, u16 index among the variables, word type, word VARFLAG_*, u16
+//                  VARKIND, u16 description size, word value (a constant's EncodeConstant or
+//                  custom-data offset, else 0), then [help context [doc string offset]].
+// Custom data      a constant that does not fit its record: u16 VT_I4, its 4 bytes, padded with
+//                  'W' to 8 bytes.
 // Type words       EncodeBaseType for a plain automation type, else an offset into the type
 //                  description segment, whose 8-byte entries are {u16 VT_PTR or VT_USERDEFINED,
-//                  u16 kDescribedPointee or kBasePointee | vt, word pointee or handle}.
+//                  u16 kDescribedPointee or kBasePointee | vt, word pointee (a type word) or
+//                  type handle}.
 // Type handles     a local type: its record's offset in the type segment; an imported one: its
-//                  entry's offset in the import segment, plus 1.
-// Names            {word owning type (-1), word next in the hash chain, u8 length, u8 kind,
-//                  u16 NameHash}, the characters, padded with 'W' to 4 bytes.
+//                  entry's offset in the import segment, plus kImportHandleBit.
+// Names            {word the type it names or -1, word next in its hash chain, u8 length, u8
+//                  kTypeNameKind or 0, u16 NameHash}, the characters, padded with 'W' to 4 bytes.
 // Strings          u16 length, the characters, padded with 'W' to 4 bytes and at least 8.
-// GUIDs            16 bytes, word what it identifies, word next in the hash chain.
+// GUIDs            16 bytes, word what it identifies, word next in its hash chain.
+// Hash segments    one word per bucket: the offset of the chain's first entry, or -1.
 // Imports          {u16 index, u8 kImportByGuid or 0, u8 TYPEKIND, word import file offset,
 //                  word GUID offset or position in the imported library}.
 // Import files     {word GUID offset, word LCID, u16 major, u16 minor, u16 length * 4 + 1, the
 //                  file name}, padded with 'W' to 4 bytes.
-// Implemented      {word type handle, word IMPLTYPEFLAG_*, word -1, word next entry offset}.
+// Implemented      a coclass's: {word type handle, word IMPLTYPEFLAG_*, word -1, word next
+//                  entry's offset or -1}.
 #pragma once
 
 #include <array>

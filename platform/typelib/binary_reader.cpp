@@ -224,7 +224,8 @@ void LibraryReader::ReadMembers(std::size_t at, std::uint32_t functions, std::ui
 
 std::vector<ImplementedType> LibraryReader::ReadImplemented(const TypeEntry& type, std::int32_t data1, std::uint32_t count) {
     std::vector<ImplementedType> implemented;
-    if (count == 0) return implemented;
+    if (count > kMaxMembers) file_.Fail();
+    if (count == 0 || file_.Failed()) return implemented;
     if (type.kind != TKIND_COCLASS) {
         if (count != 1) file_.Fail();
         std::int32_t base = type.kind == TKIND_DISPATCH ? static_cast<std::int32_t>(file_.Header(kHeaderDispatch)) : data1;
