@@ -170,7 +170,7 @@ inline constexpr std::uint8_t kImportByGuid = 1;
 inline constexpr std::uint32_t kImplementedSize = 16;
 inline constexpr std::uint32_t kNameHeaderSize = 12;
 inline constexpr std::uint8_t kTypeNameKind = 0x38;
-inline constexpr std::uint32_t kMinStringEntry = 8;
+inline constexpr std::uint32_t kMinPaddedEntry = 8;  // strings and custom data
 inline constexpr std::uint32_t kGuidEntrySize = 24;
 inline constexpr char kPadding = 'W';
 

@@ -54,6 +54,7 @@ std::optional<Library> LibraryReader::Read() {
     ReadImports();
 
     // Handles of local types are record offsets, which name types once every name is known.
+    if (file_.SegmentLength(kTypes) < std::size_t{file_.TypeCount()} * kTypeRecordSize) return std::nullopt;
     lib.types.resize(file_.TypeCount());
     for (std::uint32_t i = 0; i < file_.TypeCount() && !file_.Failed(); ++i) {
         if (file_.TypeOffset(i) != i * kTypeRecordSize) file_.Fail();

@@ -37,7 +37,7 @@ std::int32_t StringTable::Add(std::string_view text) {
     std::int32_t offset = bytes_.Offset();
     bytes_.U16(static_cast<std::uint16_t>(text.size()));
     bytes_.Text(text);
-    bytes_.Pad(static_cast<std::size_t>(offset), kMinStringEntry);
+    bytes_.Pad(static_cast<std::size_t>(offset), kMinPaddedEntry);
     offsets_.emplace(text, offset);
     return offset;
 }

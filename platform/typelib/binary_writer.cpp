@@ -1,6 +1,6 @@
 #include "typelib/binary_writer.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "typelib/binary_references.h"
 #include "typelib/layout.h"
@@ -29,10 +29,10 @@ public:
     std::vector<std::uint8_t> Write();
 
 private:
-    TypeRecord Type(const TypeEntry& type, std::size_t index);
+    TypeRecord TypeRecordFor(const TypeEntry& type, std::size_t index);
     std::int32_t Implemented(const TypeEntry& type);
-    SegmentBytes Variable(const TypeEntry& type, const Variable& v, std::size_t index);
-    SegmentBytes Function(const TypeEntry& type, const Function& f, std::size_t index);
+    SegmentBytes VariableRecord(const TypeEntry& type, const Variable& v, std::size_t index);
+    SegmentBytes FunctionRecord(const TypeEntry& type, const Function& f, std::size_t index);
     SegmentBytes MemberBlock(const TypeEntry& type);
     std::int32_t Constant(LONG value);
 
@@ -53,7 +53,7 @@ std::int32_t LibraryWriter::Constant(LONG value) {
     std::int32_t offset = customData_.Offset();
     customData_.U16(VT_I4);
     customData_.I32(value);
-    customData_.Pad(static_cast<std::size_t>(offset), kMinStringEntry);
+    customData_.Pad(static_cast<std::size_t>(offset), kMinPaddedEntry);
     return offset;
 }
 
@@ -69,7 +69,7 @@ std::uint16_t OptionalSize(DWORD helpContext, std::int32_t doc) {
     return helpContext != 0 ? 4 : 0;
 }
 
-SegmentBytes LibraryWriter::Variable(const TypeEntry& type, const vx::typelib::Variable& v, std::size_t index) {
+SegmentBytes LibraryWriter::VariableRecord(const TypeEntry& type, const Variable& v, std::size_t index) {
     std::uint32_t typeWord = references_.TypeWord(v.type);
     std::int32_t value = v.value ? Constant(*v.value) : 0;
     names_.Add(v.name);
@@ -89,7 +89,7 @@ SegmentBytes LibraryWriter::Variable(const TypeEntry& type, const vx::typelib::V
     return record;
 }
 
-SegmentBytes LibraryWriter::Function(const TypeEntry& type, const vx::typelib::Function& f, std::size_t index) {
+SegmentBytes LibraryWriter::FunctionRecord(const TypeEntry& type, const Function& f, std::size_t index) {
     std::uint32_t resultWord = references_.TypeWord(f.result);
     std::vector<std::uint32_t> paramWords;
     std::uint32_t pointers = f.result.pointers;
@@ -129,8 +129,8 @@ SegmentBytes LibraryWriter::Function(const TypeEntry& type, const vx::typelib::F
 
 SegmentBytes LibraryWriter::MemberBlock(const TypeEntry& type) {
     std::vector<SegmentBytes> variables, functions;
-    for (std::size_t i = 0; i < type.variables.size(); ++i) variables.push_back(Variable(type, type.variables[i], i));
-    for (std::size_t i = 0; i < type.functions.size(); ++i) functions.push_back(Function(type, type.functions[i], i));
+    for (std::size_t i = 0; i < type.variables.size(); ++i) variables.push_back(VariableRecord(type, type.variables[i], i));
+    for (std::size_t i = 0; i < type.functions.size(); ++i) functions.push_back(FunctionRecord(type, type.functions[i], i));
 
     SegmentBytes records;
     std::vector<std::int32_t> ids, nameOffsets, recordOffsets;
@@ -172,7 +172,7 @@ std::int32_t LibraryWriter::Implemented(const TypeEntry& type) {
     return first;
 }
 
-TypeRecord LibraryWriter::Type(const TypeEntry& type, std::size_t index) {
+TypeRecord LibraryWriter::TypeRecordFor(const TypeEntry& type, std::size_t index) {
     TypeRecord record;
     auto& w = record.words;
     auto handle = static_cast<std::int32_t>(index * kTypeRecordSize);
@@ -206,7 +206,7 @@ std::vector<std::uint8_t> LibraryWriter::Write() {
     std::int32_t helpFile = strings_.Add(library_.helpFile);
     std::int32_t doc = strings_.Add(library_.doc);
     std::vector<TypeRecord> types;
-    for (std::size_t i = 0; i < library_.types.size(); ++i) types.push_back(Type(library_.types[i], i));
+    for (std::size_t i = 0; i < library_.types.size(); ++i) types.push_back(TypeRecordFor(library_.types[i], i));
 
     std::array<SegmentBytes, kSegmentCount> segments;
     segments[kImportFiles] = references_.ImportFiles();
