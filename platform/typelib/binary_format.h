@@ -171,7 +171,6 @@ inline constexpr std::uint32_t kImplementedSize = 16;
 inline constexpr std::uint32_t kNameHeaderSize = 12;
 inline constexpr std::uint8_t kTypeNameKind = 0x38;
 inline constexpr std::uint32_t kMinPaddedEntry = 8;  // strings and custom data
-inline constexpr std::uint32_t kGuidEntrySize = 24;
 inline constexpr char kPadding = 'W';
 
 // What a GUID entry identifies besides a local type (its record offset) or an import (its handle).
