@@ -61,6 +61,8 @@ FormItem ReadItem(const vx::TextBagSection& section, const std::string& source) 
     if (width && height && *width > 0 && *height > 0) item.size = SIZE{*width, *height};
     if (item.className == kLabelClass) item.text = ReadText(*item.bag, "Caption").value_or("");
     if (item.className == kFieldClass) item.text = ReadText(*item.bag, "Column").value_or("");
+    item.confirm = ReadText(*item.bag, "Confirm").value_or("");
+    item.notes = ReadSectionNotes(section.text);
     return item;
 }
 
@@ -76,6 +78,8 @@ FormFile ParseFormFile(std::string_view text, const std::string& source) {
         if (section.name.empty() && file.items.empty() && !file.formBag) {
             file.formBag = vx::MakeCom<vx::TextPropertyBag>(section.text, source, section.firstLine);
             file.form = ReadFormProperties(*file.formBag);
+            file.form.dataFileLine = KeyLine(section.text, section.firstLine, "DataFile");
+            file.formNotes = ReadSectionNotes(section.text);
             continue;
         }
         const int header = section.firstLine - 1;
@@ -109,10 +113,12 @@ ComPtr<vx::TextPropertyBag> ItemKeys(const FormItem& item) {
     }
     if (item.className == kLabelClass) WriteKey(*bag, "Caption", vx::Variant(std::string_view(item.text)));
     if (item.className == kFieldClass) WriteKey(*bag, "Column", vx::Variant(std::string_view(item.text)));
+    if (!item.confirm.empty()) WriteKey(*bag, "Confirm", vx::Variant(std::string_view(item.confirm)));
     return bag;
 }
 
-std::string FormatFormFile(const FormProperties& form, const std::vector<SavedSection>& sections) {
+std::string FormatFormFile(const FormProperties& form, const SectionNotes& formNotes,
+                           const std::vector<SavedSection>& sections) {
     vx::TextPropertyBag bag;
     WriteKey(bag, "Caption", vx::Variant(std::string_view(form.caption)));
     WriteKey(bag, "Width", vx::Variant(static_cast<std::int32_t>(form.size.cx)));
@@ -124,8 +130,10 @@ std::string FormatFormFile(const FormProperties& form, const std::vector<SavedSe
     WriteKey(bag, "DataFile", vx::Variant(std::string_view(form.dataFile)));
     WriteKey(bag, "DataTable", vx::Variant(std::string_view(form.dataTable)));
 
-    std::string text = "# Tessarin form, saved by vxhost\n" + bag.Text();
-    for (const SavedSection& section : sections) text += '\n' + vx::FormatTextBagSection(section.name, section.text);
+    std::string text = (formNotes.HasComment() ? "" : "# Tessarin form, saved by vxhost\n") + WithNotes(bag.Text(), formNotes);
+    for (const SavedSection& section : sections) {
+        text += '\n' + vx::FormatTextBagSection(section.name, section.notes ? WithNotes(section.text, *section.notes) : section.text);
+    }
     return text;
 }
 

@@ -11,15 +11,17 @@
 //
 //   [Next]
 //   Class = "VXCMD.VXCmdCtrl.1"    (a control by ProgID; "Label" and "Field" are the host's
-//   Left = 8                        own static texts: a Caption, or the current row's Column)
-//   Top = 260
+//   Left = 8                        own items: a Caption, or an edit box of the current row's
+//   Top = 260                       Column)
 //   Width = 60
 //   Height = 30
+//   Confirm = "Go on?"             (a question a record action asks first; any item)
 //   _Version = 262145              (the control's saved set follows)
 //   ...
 //
 // Reading never stops at a damaged line: what cannot be used is reported as "FILE:LINE: ..."
-// and the rest loads. Writing gives back the same text for a file it wrote.
+// and the rest loads. Writing gives back the same text for a file it wrote, and keeps the
+// comments and blank lines of every section it writes (see app/section_notes.h).
 #pragma once
 
 #include <optional>
@@ -27,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/section_notes.h"
 #include "com/object.h"
 #include "ole/text_property_bag.h"
 
@@ -41,6 +44,7 @@ struct FormProperties {
     SIZE size = {320, 240};
     DWORD backColor = 0x8000000F;  // an OLE colour
     std::string dataFile;
+    int dataFileLine = 0;  // the file's line that names it
     std::string dataTable;
 };
 
@@ -51,6 +55,8 @@ struct FormItem {
     POINT at = {0, 0};
     std::optional<SIZE> size;  // nothing: a control takes the size it asks for
     std::string text;          // a label's caption, a field's column
+    std::string confirm;       // what a record action asks before it runs; empty: nothing
+    SectionNotes notes;        // the section's comments and blank lines
     // The section's properties; a control loads its saved set from it. The host's own keys
     // are read already, so that what is left unread is what nobody knows.
     ComPtr<vx::TextPropertyBag> bag;
@@ -63,6 +69,7 @@ struct FormFile {
     FormProperties form;
     std::vector<FormItem> items;
     ComPtr<vx::TextPropertyBag> formBag;
+    SectionNotes formNotes;
     // Problems of the file's structure (a section without a name or class, a name given
     // twice); the bags' own problems are asked for once everything has read them.
     std::vector<std::string> problems;
@@ -77,7 +84,10 @@ struct FormFile {
 struct SavedSection {
     std::string name;
     std::string text;  // the section's "Name = value" lines
+    const SectionNotes* notes = nullptr;
 };
-[[nodiscard]] std::string FormatFormFile(const FormProperties& form, const std::vector<SavedSection>& sections);
+// A form whose own section has no comment gets a header line saying who wrote it.
+[[nodiscard]] std::string FormatFormFile(const FormProperties& form, const SectionNotes& formNotes,
+                                         const std::vector<SavedSection>& sections);
 
 }  // namespace vxhost

@@ -72,7 +72,8 @@ bool InputRouter::RouteMnemonic(int virtualKey, vx::InputKeys held) {
 void InputRouter::MoveFocus(bool backwards) {
     std::vector<HWND> stops;
     for (const RunningForm::Item& item : form_.items()) {
-        if (item.window && IsWindowVisible(item.window) && IsWindowEnabled(item.window)) stops.push_back(item.window);
+        if (item.TakesFocus() && item.window && IsWindowVisible(item.window) && IsWindowEnabled(item.window))
+            stops.push_back(item.window);
     }
     if (stops.empty()) return;
     if (backwards) std::reverse(stops.begin(), stops.end());

@@ -18,8 +18,14 @@ OpenedForm::OpenedForm(FormFile file, const std::filesystem::path& folder, std::
     form_ = std::make_unique<RunningForm>(std::move(file), events, std::cerr);
     const FormProperties& properties = form_->properties();
     if (properties.dataFile.empty()) return;
+    // A form only reads its data; a file it names that is not there is not made.
+    const std::filesystem::path database = folder / properties.dataFile;
+    if (std::error_code ec; !std::filesystem::exists(database, ec)) {
+        std::cerr << source << ':' << properties.dataFileLine << ": no database " << database.string() << '\n';
+        return;
+    }
     std::string error;
-    data_ = FormData::Bind(*form_, folder / properties.dataFile, properties.dataTable, error);
+    data_ = FormData::Bind(*form_, database, properties.dataTable, error);
     if (!data_) std::cerr << source << ": the data source " << properties.dataFile << " cannot be used: " << error << '\n';
 }
 
@@ -51,7 +57,8 @@ std::unique_ptr<OpenedForm> OpenFormFile(const std::filesystem::path& path, std:
         std::cerr << "vxhost: cannot read " << path.string() << '\n';
         return nullptr;
     }
-    return OpenFormText(*text, path.string(), std::filesystem::absolute(path).parent_path(), events);
+    // Relative as the user named the form, so that reports name its data file the same way.
+    return OpenFormText(*text, path.string(), path.parent_path(), events);
 }
 
 }  // namespace vxhost

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/gdi_handle.h"
+#include "app/static_text.h"
 #include "com/variant_value.h"
 #include "gdi/brush.h"
 #include "gdi/dc.h"
@@ -15,7 +15,10 @@
 #include "ole/inplace.h"
 #include "ole/persist.h"
 #include "session.h"
+#include "window/capture_focus.h"
+#include "window/dialog_controls.h"
 #include "window/message.h"
+#include "window/message_box.h"
 #include "window/paint.h"
 #include "window/window.h"
 #include "world/host_error.h"
@@ -29,11 +32,17 @@ COLORREF ColourOf(DWORD colour) {
     return (colour & 0xFF000000) == 0x80000000 ? GetSysColor(static_cast<int>(colour & 0xFF)) : colour & 0xFFFFFF;
 }
 
+constexpr LONG kGridStep = 8;  // design mode's dots, in pixels
+
 // The form window's procedure as the running form subclasses it: the form paints its own
-// background and static texts; everything else goes to the window's own procedure.
+// background and hears its fields; everything else goes to the window's own procedure.
 LRESULT FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<const RunningForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* form = reinterpret_cast<RunningForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (form && message == WM_ERASEBKGND) return 1;  // the paint fills the background itself
+    if (form && message == WM_COMMAND) {
+        form->Command(wParam, lParam);
+        return 0;
+    }
     if (form && message == WM_PAINT) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
@@ -63,7 +72,7 @@ RECT ItemRect(const RunningForm::Item& item) {
 }
 
 RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& problems)
-    : properties_(std::move(file.form)) {
+    : properties_(std::move(file.form)), notes_(std::move(file.formNotes)), itemFont_(CreateFormItemFont()) {
     // The screen is the form's client area.
     if (!vx::SetScreenSize(properties_.size.cx, properties_.size.cy)) {
         throw HostError(file.source + ": the form is too large: " + std::to_string(properties_.size.cx) + " x " +
@@ -86,6 +95,7 @@ RunningForm::RunningForm(FormFile file, std::ostream& events, std::ostream& prob
             continue;
         }
         if (item.item.IsControl() && !CreateControl(item, file.source, problems)) continue;
+        if (!item.item.IsControl()) item.window = CreateItemWindow(item.item);
         for (const std::string& problem : item.item.bag->Problems()) problems << problem << '\n';
         items_.push_back(std::move(item));
     }
@@ -124,7 +134,44 @@ bool RunningForm::CreateControl(Item& item, const std::string& source, std::ostr
                  << item.item.size->cy << " pixels (" << HresultText(sized) << "); it keeps its own size\n";
     }
     if (SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
+    AnswerQueryMethod(item.item.name);
     return true;
+}
+
+HWND RunningForm::CreateItemWindow(const FormItem& item) {
+    const RECT rect = {item.at.x, item.at.y, item.at.x + item.size.value_or(SIZE{0, 0}).cx,
+                       item.at.y + item.size.value_or(SIZE{0, 0}).cy};
+    if (item.className == kLabelClass) return CreateLabelWindow(window_, rect, item.text, ColourOf(properties_.backColor));
+    vx::RegisterDialogControlClasses();
+    // Read-only until a data source gives it a row to edit.
+    HWND field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY,
+                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window_, nullptr,
+                                 nullptr, nullptr);
+    if (field) SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(itemFont_.get()), FALSE);
+    return field;
+}
+
+void RunningForm::AnswerQueryMethod(const std::string& name) {
+    HostedControl* control = form_->Find(name);
+    if (!control) return;
+    control->handlers().Answer("QueryMethod", "Cancel", [this, name] {
+        return vx::Variant(static_cast<std::int16_t>(AllowRecordAction(name) ? 0 : 1));
+    });
+}
+
+bool RunningForm::AllowRecordAction(const std::string& name) {
+    const auto item = std::find_if(items_.begin(), items_.end(), [&](const Item& each) { return each.item.name == name; });
+    if (item == items_.end()) return true;
+    if (actionGuard_ && !actionGuard_(*item)) return false;
+    const std::string confirm = item->item.confirm;  // the box may outlive nothing of the item's
+    return confirm.empty() ||
+           MessageBoxA(window_, confirm.c_str(), properties_.caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void RunningForm::Command(WPARAM wParam, LPARAM lParam) {
+    HWND field = reinterpret_cast<HWND>(lParam);
+    if (HIWORD(wParam) != EN_CHANGE || !fieldListener_) return;
+    if (const Item* item = ItemOf(field); item && item->item.className == kFieldClass) fieldListener_(field);
 }
 
 RunningForm::Item* RunningForm::ItemOf(HWND window) {
@@ -136,6 +183,7 @@ RunningForm::Item* RunningForm::ItemOf(HWND window) {
 
 void RunningForm::SetUserMode(bool userMode) {
     userMode_ = userMode;
+    InvalidateRect(window_, nullptr, TRUE);  // the grid comes or goes
     // Every site answers the new mode before any control hears of it.
     for (Item& item : items_) SetUserModeAmbient(item);
     for (Item& item : items_) NotifyUserMode(item);
@@ -172,7 +220,9 @@ RunningForm::Item* RunningForm::AddButton(POINT at, std::ostream& problems) {
     if (SIZE size{}; SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
     SetUserModeAmbient(item);
     NotifyUserMode(item);
+    AnswerQueryMethod(name);
     items_.push_back(std::move(item));
+    modified_ = true;
     return &items_.back();
 }
 
@@ -183,19 +233,24 @@ void RunningForm::Remove(std::size_t index) {
     if (items_[index].control) {
         form_->Destroy(items_[index].item.name);
         form_->ReleaseDestroyed();
+    } else if (items_[index].window) {
+        DestroyWindow(items_[index].window);
     }
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    modified_ = true;
 }
 
 void RunningForm::Resize(SIZE size) {
+    if (size.cx == properties_.size.cx && size.cy == properties_.size.cy) return;
     if (!vx::SetScreenSize(size.cx, size.cy)) return;
     properties_.size = size;
+    modified_ = true;
     form_->window().FitScreen();
 }
 
 void RunningForm::Place(Item& item, const RECT& rect) {
-    const RECT before = ItemRect(item);
     item.item.at = {rect.left, rect.top};
+    modified_ = true;
     if (item.control) {
         RECT site = item.control->site().rect();
         OffsetRect(&site, rect.left - site.left, rect.top - site.top);
@@ -205,40 +260,24 @@ void RunningForm::Place(Item& item, const RECT& rect) {
         if (SUCCEEDED(item.control->GetSize(size))) item.item.size = size;
     } else {
         item.item.size = SIZE{rect.right - rect.left, rect.bottom - rect.top};
-        InvalidateRect(window_, &before, TRUE);
-        const RECT after = ItemRect(item);
-        InvalidateRect(window_, &after, TRUE);
-    }
-}
-
-void RunningForm::SetFieldSource(std::function<std::string(const std::string&)> source) {
-    fieldSource_ = std::move(source);
-    RefreshFields();
-}
-
-void RunningForm::RefreshFields() {
-    for (const Item& item : items_) {
-        if (item.item.className != kFieldClass) continue;
-        const RECT rect = ItemRect(item);
-        InvalidateRect(window_, &rect, TRUE);
+        if (item.window) MoveWindow(item.window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
     }
 }
 
 void RunningForm::Paint(HDC dc) const {
-    const GdiHandle<HBRUSH> background(CreateSolidBrush(ColourOf(properties_.backColor)));
+    const COLORREF colour = ColourOf(properties_.backColor);
+    const GdiHandle<HBRUSH> background(CreateSolidBrush(colour));
     const RECT all = {0, 0, properties_.size.cx, properties_.size.cy};
     FillRect(dc, &all, background.get());
-    for (const Item& item : items_) {
-        if (item.control) continue;
-        StaticText text;
-        text.rect = ItemRect(item);
-        if (item.item.className == kFieldClass) {
-            text.kind = StaticText::Kind::field;
-            if (fieldSource_) text.text = fieldSource_(item.item.text);
-        } else {
-            text.text = item.item.text;
+    if (userMode_) return;
+    // A dot that reads on the background: black on a light one, white on a dark one.
+    const bool light = GetRValue(colour) + GetGValue(colour) + GetBValue(colour) > 3 * 0x80;
+    const GdiHandle<HBRUSH> dot(CreateSolidBrush(light ? RGB(0, 0, 0) : RGB(0xFF, 0xFF, 0xFF)));
+    for (LONG y = kGridStep; y < properties_.size.cy; y += kGridStep) {
+        for (LONG x = kGridStep; x < properties_.size.cx; x += kGridStep) {
+            const RECT point = {x, y, x + 1, y + 1};
+            FillRect(dc, &point, dot.get());
         }
-        PaintStaticText(dc, text);
     }
 }
 
@@ -250,9 +289,9 @@ std::string RunningForm::Save() const {
             if (const auto persist = ComPtr<IUnknown>(item.control->object()).As<IPersistPropertyBag>())
                 persist->Save(bag.Get(), TRUE, TRUE);
         }
-        sections.push_back({item.item.name, bag->Text()});
+        sections.push_back({item.item.name, bag->Text(), &item.item.notes});
     }
-    return FormatFormFile(properties_, sections);
+    return FormatFormFile(properties_, notes_, sections);
 }
 
 }  // namespace vxhost

@@ -1,5 +1,6 @@
-// The host's own items on a form: labels and the fields that show a column of the current row,
-// painted by the form window (they are no controls and take no input).
+// The host's labels on a form: child windows of the form's, in the form's stacking order, that
+// show their window text as plain text in the button-text colour on the form's own background.
+// They take no input: a click on one reaches nothing.
 #pragma once
 
 #include <string>
@@ -8,15 +9,12 @@
 
 namespace vxhost {
 
-struct StaticText {
-    enum class Kind { label, field };
-    Kind kind = Kind::label;
-    RECT rect = {};      // form coordinates
-    std::string text;    // what it shows now
-};
+// A label at `rect` (form coordinates) showing `text` on `background`; null when the window
+// cannot be made.
+HWND CreateLabelWindow(HWND form, const RECT& rect, const std::string& text, COLORREF background);
 
-// Paints one item into the form's DC: a label as plain text in the button-text colour, a field
-// as a sunken white box holding its text.
-void PaintStaticText(HDC dc, const StaticText& item);
+// The dialog font of the classic look (MS Sans Serif, 8 points at 96 dpi), which labels and
+// fields use; the caller deletes it.
+HFONT CreateFormItemFont();
 
 }  // namespace vxhost

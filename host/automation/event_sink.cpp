@@ -56,12 +56,14 @@ void EventSink::Print(const EventDescription* event, DISPID id, const DISPPARAMS
 }
 
 void EventSink::Assign(const EventDescription& event, const EventHandler& handler, DISPPARAMS& params) {
-    for (const auto& [parameterName, value] : handler.assignments) {
+    const auto assign = [&](const std::string& parameterName, const vx::Variant& value) {
         for (size_t i = 0; i < event.parameters.size() && i < params.cArgs; ++i) {
             if (event.parameters[i].name != parameterName) continue;
             AssignReference(params.rgvarg[params.cArgs - 1 - i], *value.Get());
         }
-    }
+    };
+    for (const auto& [parameterName, value] : handler.assignments) assign(parameterName, value);
+    for (const auto& [parameterName, answer] : handler.answers) assign(parameterName, answer());
 }
 
 }  // namespace vxhost

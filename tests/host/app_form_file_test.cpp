@@ -17,6 +17,7 @@
 #include "session.h"
 #include "world/clean_world.h"
 #include "world/temp_folder.h"
+#include "window/dialog_controls.h"
 #include "window/window.h"
 
 namespace vxhost {
@@ -219,13 +220,43 @@ TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
     }
 }
 
-TEST_F(FormFileTest, TheControlsAreSitedInTheFormWindowInFileOrder) {
-    const auto form = Open(kForm);
+TEST_F(FormFileTest, EveryItemIsAWindowOfTheFormStackedInFileOrder) {
+    // A label after the button lies over it, a field before it under it.
+    const auto form = Open(R"(Width = 300
+Height = 120
+[Under]
+Class = "Field"
+Left = 0
+Top = 0
+Width = 60
+Height = 20
+[Go]
+Class = "VXCMD.VXCmdCtrl.1"
+Left = 10
+Top = 10
+Width = 90
+Height = 32
+[Over]
+Class = "Label"
+Left = 80
+Top = 30
+Width = 60
+Height = 20
+Caption = "over"
+)");
+    ASSERT_EQ(ItemNames(*form), (std::vector<std::string>{"Under", "Go", "Over"}));
+    for (const RunningForm::Item& item : form->items()) {
+        ASSERT_NE(item.window, nullptr) << item.item.name;
+        EXPECT_EQ(GetParent(item.window), form->window()) << item.item.name;
+    }
+    const RunningForm::Item& under = form->items()[0];
     const RunningForm::Item& go = form->items()[1];
-    ASSERT_NE(go.window, nullptr);
-    EXPECT_EQ(GetParent(go.window), form->window());
-    EXPECT_EQ(WindowFromPoint({15, 45}), go.window);
-    EXPECT_EQ(WindowFromPoint({150, 45}), form->window());  // a field is the form's own painting
+    const RunningForm::Item& over = form->items()[2];
+    EXPECT_EQ(WindowFromPoint({5, 5}), under.window);
+    EXPECT_EQ(WindowFromPoint({15, 15}), go.window);
+    EXPECT_EQ(WindowFromPoint({85, 35}), over.window);
+    EXPECT_EQ(WindowFromPoint({200, 100}), form->window());
+    EXPECT_EQ(vx::KindOfDialogControl(under.window), vx::DialogControlKind::edit);
 }
 
 }  // namespace
