@@ -20,6 +20,7 @@ namespace vxhost {
 namespace {
 
 constexpr const char* kDatabaseName = "demo.sqlite";
+constexpr const char* kFormName = "demo.vxf";
 
 std::string_view Embedded(const unsigned char* bytes, std::size_t size) {
     return {reinterpret_cast<const char*>(bytes), size};
@@ -61,9 +62,15 @@ int RunDemo() {
     const std::filesystem::path folder = UserDataFolder();
     if (!EnsureDemoDatabase(folder / kDatabaseName)) return kExitFailed;
     static std::ostream nowhere(nullptr);
-    auto opened = OpenFormText(Embedded(vx_demo_form, vx_demo_form_size), "demo.vxf", folder, nowhere);
+    // The user's saved copy, once Ctrl+S has made one; else the form that comes with vxhost.
+    const std::filesystem::path saved = folder / kFormName;
+    std::error_code ec;
+    const bool ownCopy = std::filesystem::exists(saved, ec);
+    auto opened = ownCopy ? OpenFormFile(saved, nowhere)
+                          : OpenFormText(Embedded(vx_demo_form, vx_demo_form_size), kFormName, folder, nowhere);
     if (!opened) return kExitFailed;
-    if (DisplayAvailable()) return RunInWindow(*opened, WindowHostOptions{folder / "demo.vxf"});
+    if (DisplayAvailable())
+        return RunInWindow(*opened, WindowHostOptions{saved, ownCopy ? saved.string() : std::string("built-in demo")});
     const std::filesystem::path picture = folder / "demo.png";
     if (!RenderFormPng(opened->form(), picture)) {
         std::cerr << "vxhost: cannot write " << picture.string() << '\n';

@@ -1,7 +1,8 @@
 // The demo `vxhost` runs without arguments: the record navigator form over the sample
 // database, both shipped inside the program. The database is made on the first run in the
-// user's data folder ($XDG_DATA_HOME/tessarin, else ~/.local/share/tessarin). With a display
-// the form runs in a window; without one it is rendered to demo.png in that folder.
+// user's data folder ($XDG_DATA_HOME/tessarin, else ~/.local/share/tessarin), and Ctrl+S saves
+// the form there as demo.vxf, which the demo then starts from (delete it for the original).
+// With a display the form runs in a window; without one it is rendered to demo.png in that folder.
 #pragma once
 
 #include <filesystem>

@@ -25,6 +25,30 @@ bool RenderFormPng(RunningForm& form, const std::filesystem::path& file) {
                         std::span(bytes, static_cast<std::size_t>(image.Width()) * image.Height() * 4));
 }
 
+namespace {
+
+// A window's last painting as a DIB over `at`, rows bottom-up: the orientation every reader of
+// metafiles takes (libwmf refuses a top-down one).
+void DrawWindowPicture(HDC dc, HWND handle, const RECT& at) {
+    const auto window = vx::FindWindowObject(handle);
+    if (!window || !window->surface) return;
+    const vx::Surface& surface = *window->surface;
+    std::vector<std::uint32_t> bottomUp;
+    bottomUp.reserve(static_cast<std::size_t>(surface.Width()) * surface.Height());
+    for (int y = surface.Height(); y-- > 0;) bottomUp.insert(bottomUp.end(), surface.Row(y), surface.Row(y) + surface.Width());
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = surface.Width();
+    info.bmiHeader.biHeight = surface.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, at.left, at.top, at.right - at.left, at.bottom - at.top, 0, 0, surface.Width(), surface.Height(),
+                  bottomUp.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+}  // namespace
+
 bool RenderFormMetafile(RunningForm& form, const std::filesystem::path& file) {
     const SIZE size = form.properties().size;
     vx::PaintInvalidWindows();
@@ -32,23 +56,16 @@ bool RenderFormMetafile(RunningForm& form, const std::filesystem::path& file) {
     SetWindowOrgEx(dc, 0, 0, nullptr);
     SetWindowExtEx(dc, size.cx, size.cy, nullptr);
 
-    // The form's own face: its background and static texts as it painted them.
-    if (const auto window = vx::FindWindowObject(form.window()); window && window->surface) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = window->surface->Width();
-        info.bmiHeader.biHeight = -window->surface->Height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        StretchDIBits(dc, 0, 0, size.cx, size.cy, 0, 0, window->surface->Width(), window->surface->Height(),
-                      window->surface->Row(0), &info, DIB_RGB_COLORS, SRCCOPY);
-    }
+    // The form's own face, then every item in file order: a control draws itself as a container
+    // asks for its metafile picture, a label or a field gives the picture its window painted.
+    DrawWindowPicture(dc, form.window(), {0, 0, size.cx, size.cy});
     for (const RunningForm::Item& item : form.items()) {
-        if (!item.control) continue;
         const RECT bounds = ItemRect(item);
-        if (const auto view = ComPtr<IUnknown>(item.control->object()).As<IViewObject>())
+        if (!item.control) {
+            DrawWindowPicture(dc, item.window, bounds);
+        } else if (const auto view = ComPtr<IUnknown>(item.control->object()).As<IViewObject>()) {
             view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr);
+        }
     }
     HMETAFILE metafile = CloseMetaFile(dc);
     std::vector<BYTE> bytes;

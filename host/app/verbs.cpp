@@ -25,7 +25,7 @@ int RunFormVerb(const std::filesystem::path& path, bool events) {
     if (events) std::cout << std::unitbuf;
     auto opened = OpenFormFile(path, EventStream(events));
     if (!opened) return kExitFailed;
-    return RunInWindow(*opened, WindowHostOptions{path});
+    return RunInWindow(*opened, WindowHostOptions{path, path.filename().string()});
 }
 
 int RenderFormVerb(const std::filesystem::path& path, const std::filesystem::path& out) {

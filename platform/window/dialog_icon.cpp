@@ -1,5 +1,7 @@
 #include "window/dialog_icon.h"
 
+#include "window/dialog_system_icons.h"
+
 #include <vector>
 
 #include "gdi/image/byte_cursor.h"
@@ -39,6 +41,7 @@ std::vector<BYTE> IconFileOfGroup(HINSTANCE instance, std::span<const BYTE> grou
 }  // namespace
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+    if (!instance) return vx::CreateSystemIcon(name);
     const auto group = ResourceBytes(instance, name, RT_GROUP_ICON);
     if (group.size() < kGroupHeader + kGroupEntry) return nullptr;
     const std::vector<BYTE> file = IconFileOfGroup(instance, group);

@@ -12,10 +12,10 @@ vx::MessageBoxObserver& Observer() {
 
 constexpr vx::MessageBoxButton kOk[] = {{IDOK, "OK"}};
 constexpr vx::MessageBoxButton kOkCancel[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-constexpr vx::MessageBoxButton kAbortRetryIgnore[] = {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
-constexpr vx::MessageBoxButton kYesNoCancel[] = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
-constexpr vx::MessageBoxButton kYesNo[] = {{IDYES, "Yes"}, {IDNO, "No"}};
-constexpr vx::MessageBoxButton kRetryCancel[] = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+constexpr vx::MessageBoxButton kAbortRetryIgnore[] = {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+constexpr vx::MessageBoxButton kYesNoCancel[] = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+constexpr vx::MessageBoxButton kYesNo[] = {{IDYES, "&Yes"}, {IDNO, "&No"}};
+constexpr vx::MessageBoxButton kRetryCancel[] = {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
 
 }  // namespace
 

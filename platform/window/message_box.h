@@ -38,7 +38,7 @@ MessageBoxObserver SetMessageBoxObserver(MessageBoxObserver observer);
 
 struct MessageBoxButton {
     int id;
-    const char* text;
+    const char* text;  // '&' marks the mnemonic
 };
 // The buttons a box of this type shows, left to right.
 [[nodiscard]] std::span<const MessageBoxButton> MessageBoxButtons(UINT type);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "gdi/image/png_codec.h"
@@ -89,6 +90,48 @@ TEST_F(VerbTest, AFormWhoseDataFileIsNoDatabaseRendersWithoutItAndSaysWhy) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, form.string() + ": the data source notes.txt cannot be used: file is not a database\n");
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.png"));
+}
+
+TEST_F(VerbTest, AFormWhoseDataFileIsMissingSaysSoAndMakesNoFile) {
+    const std::filesystem::path form = folder_.path() / "shop.vxf";
+    std::ofstream(form) << "# a shop\nWidth = 100\nHeight = 50\nDataFile = \"shop.sqlite\"\nDataTable = \"items\"\n";
+    const HostRun run = RunHost({"render", form.string(), (folder_.path() / "shop.png").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, form.string() + ":4: no database " + (folder_.path() / "shop.sqlite").string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "shop.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "shop.png"));
+}
+
+// The PNG pictures wmf2svg writes beside the SVG for the metafile's DIBs, by their size.
+std::vector<vx::PixelImage> PicturesOfMetafile(const std::filesystem::path& wmf) {
+    const std::string name = wmf.stem().string();
+    const std::string command = "cd '" + wmf.parent_path().string() + "' && wmf2svg -o " + name + ".svg " + name + ".wmf >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    std::vector<vx::PixelImage> pictures;
+    for (int i = 1;; ++i) {
+        const auto bytes = vx::ReadFileBytes(wmf.parent_path() / (name + "-" + std::to_string(i) + ".png"));
+        if (!bytes) return pictures;
+        auto picture = vx::DecodePng(std::span(reinterpret_cast<const BYTE*>(bytes->data()), bytes->size()));
+        if (picture) pictures.push_back(std::move(*picture));
+    }
+}
+
+TEST_F(VerbTest, TheFormsMetafileReadsInLibwmfWithItsPicturesTheRightWayUp) {
+    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    std::filesystem::copy_file(Example("demo.vxf"), folder_.path() / "demo.vxf");
+    const std::filesystem::path wmf = folder_.path() / "demo.wmf";
+    ASSERT_EQ(RunHost({"render", (folder_.path() / "demo.vxf").string(), wmf.string()}).status, 0);
+    const auto pictures = PicturesOfMetafile(wmf);
+    ASSERT_FALSE(pictures.empty()) << "wmf2svg cannot read " << wmf.string();
+    // The form's face first, then its items in file order: the title label, and the Name
+    // field, whose sunken edge has its shadow at the top and its light at the bottom.
+    EXPECT_EQ(pictures[0].width, 480);
+    EXPECT_EQ(pictures[0].height, 262);
+    EXPECT_EQ(pictures[0].At(5, 5), RGB(0xC0, 0xC0, 0xC0));
+    const auto field = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.width == 384 && p.height == 22; });
+    ASSERT_NE(field, pictures.end());
+    EXPECT_EQ(field->At(10, 0), RGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(field->At(10, 21), RGB(0xFF, 0xFF, 0xFF));
 }
 
 TEST_F(VerbTest, ItemsPlacedPastTheLargestCoordinateAreLeftOutAndTheFormRenders) {

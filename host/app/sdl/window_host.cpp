@@ -17,13 +17,14 @@
 #include "app/sdl/key_map.h"
 #include "app/sdl/screen_window.h"
 #include "app/sdl/sdl_cursors.h"
-#include "app/sdl/sdl_message_box.h"
 #include "ole/object.h"
 #include "system/clock.h"
 #include "system/file_io.h"
 #include "window/capture_focus.h"
 #include "window/cursor.h"
 #include "window/dialog.h"
+#include "window/dialog_system_icons.h"
+#include "window/message_box_dialog.h"
 #include "window/message.h"
 #include "window/timer.h"
 
@@ -70,10 +71,18 @@ class WindowHost {
 public:
     WindowHost(OpenedForm& opened, const WindowHostOptions& options, ScreenWindow& screen)
         : form_(opened.form()), data_(opened.data()), options_(options), router_(form_), design_(form_),
-          windows_(screen), messageBoxes_([this] { return windows_.Active().sdl(); }) {
+          windows_(screen) {
         previousObserver_ = vx::SetModalDialogObserver([this](HWND dialog, const std::string&) { RunModal(dialog); });
+        // Message boxes are dialogs of ours, over the window that takes the input now.
+        previousMessageBoxes_ = vx::SetMessageBoxObserver([this](const std::string& text, const std::string& caption, UINT type) {
+            return vx::ShowMessageBoxDialog(windows_.Active().root(), text, caption, type);
+        });
+        windows_.form().SetTitle(Title());
     }
-    ~WindowHost() { vx::SetModalDialogObserver(std::move(previousObserver_)); }
+    ~WindowHost() {
+        vx::SetMessageBoxObserver(std::move(previousMessageBoxes_));
+        vx::SetModalDialogObserver(std::move(previousObserver_));
+    }
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
@@ -178,7 +187,7 @@ private:
             break;
         case SDL_WINDOWEVENT_CLOSE:
             if (!modal_.empty() && screen == &modal_.back()->screen) SendMessageA(screen->root(), WM_CLOSE, 0, 0);
-            if (modal_.empty() && screen == &windows_.form()) running_ = false;
+            else if (modal_.empty() && screen == &windows_.form() && MayClose()) running_ = false;
             break;
         default: break;
         }
@@ -242,7 +251,10 @@ private:
         if (!virtualKey) return;
         const vx::InputKeys held = HeldWithKey(key);
         if (down && *virtualKey == kDesignKey) return ToggleDesign();
-        if (down && *virtualKey == 'S' && (held & vx::kControlKey)) return Save();
+        if (down && *virtualKey == 'S' && (held & vx::kControlKey)) {
+            Save();
+            return;
+        }
         if (!form_.userMode()) {
             if (down) DesignKey(*virtualKey);
             return;
@@ -273,11 +285,36 @@ private:
         CancelMode();
         const auto before = design_.OverlayArea();
         design_.ClearSelection();
+        // A designer's form holds the focus itself, so no button shows its focus cue; back in run
+        // mode the focus returns where it was.
+        if (form_.userMode()) {
+            runFocus_ = GetFocus();
+            SetFocus(form_.window());
+        }
         form_.SetUserMode(!form_.userMode());
+        if (form_.userMode() && runFocus_ && IsWindow(runFocus_)) SetFocus(runFocus_);
         // Back in run mode, buttons added or given a record action in design mode take part.
         if (form_.userMode() && data_) data_->Rebind();
         NoteOverlay(before);
-        windows_.form().SetTitle(form_.properties().caption + (form_.userMode() ? "" : " [design]"));
+        windows_.form().SetTitle(Title());
+    }
+
+    std::string Title() const {
+        const std::string opened = options_.openedName.empty() ? "" : " - " + options_.openedName;
+        return form_.properties().caption + opened + (form_.userMode() ? "" : " [design]");
+    }
+
+    // Closing the form's window: a row typed into and changes of the form are saved, dropped
+    // or the close is cancelled, as the user answers.
+    bool MayClose() {
+        if (data_ && !data_->LeaveRow()) return false;
+        if (!form_.modified() || options_.savePath.empty()) return true;
+        static constexpr vx::MessageBoxButton kChoices[] = {{IDYES, "&Save"}, {IDNO, "Do&n't Save"}, {IDCANCEL, "Cancel"}};
+        const std::string question = "Save the changes to " + options_.savePath.filename().string() + "?";
+        const int answer = vx::ShowMessageBoxDialog(
+            form_.window(), {question, form_.properties().caption, IDI_EXCLAMATION, kChoices, IDYES, IDCANCEL});
+        if (answer == IDYES) return Save();
+        return answer == IDNO;
     }
 
     // The selected item's "Properties" verb: the property frame opens as a modal dialog.
@@ -286,15 +323,26 @@ private:
         if (!item || !item->control) return;
         const auto ole = ComPtr<IUnknown>(item->control->object()).As<IOleObject>();
         const RECT rect = item->control->site().rect();
+        // The frame's OK and Apply change the control: the form then has changes to save.
+        const std::string before = form_.Save();
         const HRESULT hr = ole ? ole->DoVerb(OLEIVERB_PROPERTIES, nullptr, &item->control->site(), 0, form_.window(), &rect)
                                : E_NOINTERFACE;
         if (FAILED(hr)) std::cerr << "vxhost: " << item->item.name << " shows no properties here\n";
+        if (form_.Save() != before) form_.SetModified();
     }
 
-    void Save() {
-        if (options_.savePath.empty()) return;
-        if (vx::WriteFileAtomically(options_.savePath, form_.Save())) std::cerr << "vxhost: saved " << options_.savePath.string() << '\n';
-        else std::cerr << "vxhost: cannot write " << options_.savePath.string() << '\n';
+    // False when the form cannot be written (the reason in a message box too).
+    bool Save() {
+        if (options_.savePath.empty()) return false;
+        if (vx::WriteFileAtomically(options_.savePath, form_.Save())) {
+            std::cerr << "vxhost: saved " << options_.savePath.string() << '\n';
+            form_.Saved();
+            return true;
+        }
+        const std::string reason = "Cannot write " + options_.savePath.string() + ".";
+        std::cerr << "vxhost: cannot write " << options_.savePath.string() << '\n';
+        MessageBoxA(form_.window(), reason.c_str(), form_.properties().caption.c_str(), MB_OK | MB_ICONHAND);
+        return false;
     }
 
     void NoteOverlay(const std::optional<RECT>& before) {
@@ -309,11 +357,12 @@ private:
     DesignSurface design_;
     DesktopWindows windows_;
     SdlCursors cursors_;
-    SdlMessageBoxes messageBoxes_;
     vx::ModalDialogObserver previousObserver_;
+    vx::MessageBoxObserver previousMessageBoxes_;
     std::vector<ModalScreen*> modal_;  // the open modal dialogs' input, outermost first
     bool running_ = true;
     bool focusLeft_ = false;  // a window of ours lost the keyboard in this turn
+    HWND runFocus_ = nullptr;  // the focus when design mode began
 };
 
 }  // namespace
@@ -328,6 +377,8 @@ bool DisplayAvailable() {
 }
 
 int RunInWindow(OpenedForm& opened, const WindowHostOptions& options) {
+    // Closing the form's window asks first; only a signal ends the program at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const SdlVideo video;
     if (!video.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
