@@ -18,6 +18,7 @@
 #include "world/clean_world.h"
 #include "world/temp_folder.h"
 #include "window/dialog_controls.h"
+#include "window/message_box.h"
 #include "window/window.h"
 
 namespace vxhost {
@@ -99,6 +100,44 @@ TEST_F(FormFileTest, ASavedFormLoadsBackToTheSameFile) {
     }
     EXPECT_LT(first.find("[Heading]"), first.find("[Go]"));
     EXPECT_LT(first.find("[Go]"), first.find("[Amount]"));
+}
+
+TEST_F(FormFileTest, SavingKeepsTheCommentsAndBlankLinesOfEverySection) {
+    const std::string text = R"(# Orders, by hand
+# (second line)
+Caption = "Orders"
+
+# the size
+Width = 300
+Height = 120
+
+[Heading]
+Class = "Label"
+# where it goes
+Left = 4
+Top = 4
+Caption = "Today"
+# a note at the end
+
+[Go]
+Class = "VXCMD.VXCmdCtrl.1"
+# before a key the host writes again
+Caption = "&Go"
+# before a key nobody writes back
+Nothing = 1
+)";
+    const std::string saved = Open(text)->Save();
+    // No header of ours over the user's own, each note before the key it preceded, and a
+    // note whose key is gone at the end of its section.
+    EXPECT_EQ(saved.rfind("# Orders, by hand\n# (second line)\nCaption = \"Orders\"\n\n# the size\nWidth = 300\n", 0), 0u) << saved;
+    EXPECT_NE(saved.find("[Heading]\nClass = \"Label\"\n# where it goes\nLeft = 4\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Caption = \"Today\"\n# a note at the end\n\n[Go]\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("# before a key the host writes again\nCaption = \"&Go\"\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("# before a key nobody writes back\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Nothing"), std::string::npos);
+    EXPECT_EQ(Open(saved)->Save(), saved);
+    // A form without comments gets the header saying who wrote it.
+    EXPECT_EQ(Open("Width = 300\n")->Save().rfind("# Tessarin form, saved by vxhost\nCaption = ", 0), 0u);
 }
 
 TEST_F(FormFileTest, AFormMovedInDesignModeSavesItsNewPlace) {
@@ -183,6 +222,140 @@ TEST_F(FormFileTest, ABoundButtonTakenOffTheFormLeavesTheDataSourceWorking) {
     ASSERT_EQ(vx::InvokeProperty(button, click, DISPATCH_METHOD, {}, nullptr), S_OK);
     EXPECT_EQ(cursor.RowNumber(), 1);
     opened.reset();
+}
+
+// The demo over a database of its own, with a user who answers the message boxes from a list.
+class BoundFormTest : public FormFileTest {
+protected:
+    void SetUp() override {
+        FormFileTest::SetUp();
+        if (IsSkipped()) return;
+        const std::filesystem::path examples = std::filesystem::path(VX_SOURCE_DIR) / "examples";
+        {
+            auto db = OpenDatabase(folder_.path() / "demo.sqlite", nullptr);
+            ASSERT_EQ(sqlite3_exec(db.get(), Read(examples / "demo.sql").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        opened_ = OpenFormText(Read(examples / "demo.vxf"), "demo.vxf", folder_.path(), events_);
+        ASSERT_TRUE(opened_ && opened_->data());
+        previous_ = vx::SetMessageBoxObserver([this](const std::string& text, const std::string&, UINT) {
+            asked_.push_back(text);
+            if (answers_.empty()) return IDCANCEL;
+            const int answer = answers_.front();
+            answers_.erase(answers_.begin());
+            return answer;
+        });
+    }
+    void TearDown() override {
+        vx::SetMessageBoxObserver(std::move(previous_));
+        opened_.reset();
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    RunningForm::Item& Item(const std::string& name) {
+        auto& items = opened_->form().items();
+        return *std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.item.name == name; });
+    }
+    void Click(const std::string& button) {
+        IDispatch* control = Item(button).control->dispatch();
+        DISPID click = DISPID_UNKNOWN;
+        ASSERT_EQ(vx::GetIDOfName(control, std::string_view("DoClick"), &click), S_OK);
+        ASSERT_EQ(vx::InvokeProperty(control, click, DISPATCH_METHOD, {}, nullptr), S_OK);
+    }
+    std::string Text(const std::string& field) {
+        char text[256] = {};
+        GetWindowTextA(Item(field).window, text, sizeof text);
+        return text;
+    }
+    // The column of the row with that Id, read with SQL; "(none)" when there is no such row.
+    std::string Stored(int id, const char* column) {
+        auto db = OpenDatabase(folder_.path() / "demo.sqlite", nullptr);
+        std::string value = "(none)";
+        const std::string sql = std::string("SELECT ") + column + " FROM Customers WHERE Id = " + std::to_string(id);
+        sqlite3_exec(db.get(), sql.c_str(), [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        }, &value, nullptr);
+        return value;
+    }
+
+    TempFolder folder_{"vxhost-bound-form"};
+    std::unique_ptr<OpenedForm> opened_;
+    vx::MessageBoxObserver previous_;
+    std::vector<int> answers_;
+    std::vector<std::string> asked_;
+};
+
+TEST_F(BoundFormTest, TypingIntoAFieldEditsTheRowAndUpdateWritesItThroughTheCursor) {
+    EXPECT_EQ(Text("NameField"), "Alder & Finch Joinery");
+    ASSERT_TRUE(vx::UserTypes(Item("CityField").window, "Bath"));
+    EXPECT_TRUE(opened_->data()->edited());
+    Click("Update");
+    EXPECT_EQ(Stored(1, "City"), "Bath");
+    EXPECT_EQ(Stored(1, "Name"), "Alder & Finch Joinery");
+    EXPECT_FALSE(opened_->data()->edited());
+    EXPECT_EQ(asked_, std::vector<std::string>{});
+
+    // Add New empties the fields; what is typed there is a new row once Update is clicked.
+    Click("AddNew");
+    EXPECT_EQ(Text("NameField"), "");
+    ASSERT_TRUE(vx::UserTypes(Item("NameField").window, "Ivel Boatyard"));
+    Click("Update");
+    EXPECT_EQ(Stored(9, "Name"), "Ivel Boatyard");
+    EXPECT_EQ(Stored(9, "City"), "");
+    EXPECT_EQ(Text("NameField"), "Ivel Boatyard");
+}
+
+TEST_F(BoundFormTest, MovingAwayFromAnEditedRowAsksWhetherToSaveIt) {
+    const struct {
+        int answer;
+        std::string stored;  // row 1's City afterwards
+        LONGLONG row;        // where the cursor stands
+        std::string shown;   // what the City field shows
+    } cases[] = {
+        {IDYES, "Bath", 2, "Leeds"},
+        {IDNO, "Bristol", 2, "Leeds"},
+        {IDCANCEL, "Bristol", 1, "Bath"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SqliteCursor& cursor = opened_->data()->cursor();
+        if (cursor.RowNumber() != 1) Click("First");
+        if (Stored(1, "City") != "Bristol") {
+            auto db = OpenDatabase(folder_.path() / "demo.sqlite", nullptr);
+            sqlite3_exec(db.get(), "UPDATE Customers SET City = 'Bristol' WHERE Id = 1", nullptr, nullptr, nullptr);
+            Click("Last");
+            Click("First");
+        }
+        ASSERT_TRUE(vx::UserTypes(Item("CityField").window, "Bath"));
+        asked_.clear();
+        answers_ = {c.answer};
+        Click("Next");
+        EXPECT_EQ(asked_, std::vector<std::string>{"Save the changes to this row?"});
+        EXPECT_EQ(Stored(1, "City"), c.stored);
+        EXPECT_EQ(cursor.RowNumber(), c.row);
+        EXPECT_EQ(Text("CityField"), c.shown);
+        if (c.answer == IDCANCEL) {
+            answers_ = {IDNO};
+            Click("First");
+        }
+    }
+}
+
+TEST_F(BoundFormTest, DeleteAsksItsConfirmTextAndNoLeavesTheRow) {
+    answers_ = {IDNO};
+    Click("Delete");
+    EXPECT_EQ(asked_, std::vector<std::string>{"Delete this customer?"});
+    EXPECT_EQ(Stored(1, "Name"), "Alder & Finch Joinery");
+    answers_ = {IDYES};
+    Click("Delete");
+    EXPECT_EQ(Stored(1, "Name"), "(none)");
+    EXPECT_EQ(Text("NameField"), "Brimlock Surveying");
+    // The text is saved with the button.
+    EXPECT_NE(opened_->form().Save().find("[Delete]\nClass = \"VXCMD.VXCmdCtrl.1\"\nLeft = 336\nTop = 142\nWidth = 60\nHeight = 50\n"
+                                          "Confirm = \"Delete this customer?\"\n"),
+              std::string::npos);
 }
 
 TEST_F(FormFileTest, DamagedLinesAreReportedWithTheirLineAndTheRestLoads) {
