@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   googletest libgtest-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fontconfig fonts-wine fonts-liberation fonts-dejavu-core
-  libpng-dev libsqlite3-dev sqlite3 libsdl2-dev
+  libpng-dev libsqlite3-dev sqlite3 libsdl2-dev libx11-dev
   xvfb xauth xdotool libwmf-bin fonts-urw-base35
 )
 

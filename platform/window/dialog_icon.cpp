@@ -41,9 +41,9 @@ std::vector<BYTE> IconFileOfGroup(HINSTANCE instance, std::span<const BYTE> grou
 }  // namespace
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
-    if (!instance) return vx::CreateSystemIcon(name);
     const auto group = ResourceBytes(instance, name, RT_GROUP_ICON);
-    if (group.size() < kGroupHeader + kGroupEntry) return nullptr;
+    // The program's own resources (no module) come before the system's icons.
+    if (group.size() < kGroupHeader + kGroupEntry) return instance ? nullptr : vx::CreateSystemIcon(name);
     const std::vector<BYTE> file = IconFileOfGroup(instance, group);
     auto icon = vx::DecodeIco(file);
     return icon ? vx::CreateIconFromImage(*icon) : nullptr;

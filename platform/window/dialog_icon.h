@@ -5,6 +5,6 @@
 #include "base/types.h"
 
 // The first image of the group `name`, as a new icon the caller destroys; null when the module
-// has no such group or its image cannot be read. Without a module: the standard icon `name`
-// (IDI_HAND ..., window/dialog_system_icons.h).
+// has no such group or its image cannot be read. Without a module: the program's own group, else
+// the standard icon `name` (IDI_HAND ..., window/dialog_system_icons.h).
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);

@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "button_fixture.h"
+#include "gdi/syscolors.h"
 #include "window/dialog.h"
 #include "window/dialog_controls.h"
 #include "window/message.h"
 #include "window/message_box.h"
+#include "window/paint.h"
 #include "window/window.h"
+#include "window/window_object.h"
 
 namespace vxtest {
 namespace {
@@ -74,6 +77,41 @@ TEST_F(AboutBoxTest, TheBoxShowsTheControlsFileAndVersionAndItsIcons) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "VXCmd32.OCX"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "4.1.0.0"), texts.end());
     EXPECT_EQ(icons, 2);
+}
+
+TEST_F(AboutBoxTest, NoLineOfTheBoxIsCutOffAtTheBottomOfItsField) {
+    CreateButton();
+    std::vector<std::string> cut;
+    vx::SetModalDialogObserver([&](HWND dialog, const std::string&) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const std::uint32_t facePixel = ((face & 0xFF) << 16) | (face & 0xFF00) | ((face >> 16) & 0xFF);
+        for (HWND window : vx::AllWindows()) {
+            char text[128] = {};
+            if (GetParent(window) != dialog || vx::KindOfDialogControl(window) != vx::DialogControlKind::text ||
+                GetWindowTextA(window, text, sizeof text) == 0)
+                continue;
+            // Drawn in a field twice as tall, a line shows what its own field cuts off: ink
+            // below the field's height.
+            RECT field;
+            GetWindowRect(window, &field);
+            POINT at = {field.left, field.top};
+            ScreenToClient(dialog, &at);
+            const int height = field.bottom - field.top;
+            MoveWindow(window, at.x, at.y, field.right - field.left, 2 * height, TRUE);
+            vx::PaintInvalidWindows();
+            const auto& picture = *vx::FindWindowObject(window)->surface;
+            for (int y = height; y < picture.Height() && (cut.empty() || cut.back() != text); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) {
+                    if (picture.At(x, y) == facePixel) continue;
+                    cut.emplace_back(text);
+                    break;
+                }
+            }
+        }
+        vx::PressDefaultButton(dialog);
+    });
+    Call("AboutBox");
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/sdl/key_map.h"
 #include "app/sdl/screen_window.h"
 #include "app/sdl/sdl_cursors.h"
+#include "app/sdl/x_errors.h"
 #include "ole/object.h"
 #include "system/clock.h"
 #include "system/file_io.h"
@@ -384,6 +385,7 @@ int RunInWindow(OpenedForm& opened, const WindowHostOptions& options) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
         return 1;
     }
+    const XErrorsReported xErrors;
     ScreenWindow screen(opened.form().window(), {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, ScreenKind::form);
     if (!screen.ok()) {
         std::cerr << "vxhost: cannot open a window: " << SDL_GetError() << '\n';
