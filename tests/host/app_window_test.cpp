@@ -28,12 +28,23 @@ extern char** environ;
 namespace vxhost {
 namespace {
 
-constexpr const char* kTitle = "Tessarin Command Button - customers";
+// The form's caption, which its message boxes carry too, and the window's title, which names
+// the file that is open.
+constexpr const char* kCaption = "Tessarin Command Button - customers";
+constexpr const char* kTitle = "Tessarin Command Button - customers - demo.vxf";
 constexpr int kWidth = 480;
 constexpr int kHeight = 262;
-// The demo's buttons: Next at (144, 142) and Delete at (336, 142), each 60 x 50.
+// The demo's buttons: First at (16, 142), Next at (144, 142), Add New at (272, 142), Delete at (336, 142), Update
+// at (400, 142), each 60 x 50; Locked at (16, 200), 120 x 40; the Name and City fields at (80,
+// 44) and (80, 74), 384 x 22.
+constexpr POINT kFirst = {46, 167};
 constexpr POINT kNext = {174, 167};
+constexpr POINT kAddNew = {302, 167};
 constexpr POINT kDelete = {366, 167};
+constexpr POINT kUpdate = {430, 167};
+constexpr POINT kLocked = {76, 220};
+constexpr POINT kNameField = {300, 55};
+constexpr POINT kCityField = {300, 85};
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -67,6 +78,20 @@ long TopEdgeBrightness(const std::vector<std::vector<std::uint32_t>>& shot, POIN
         }
     }
     return sum;
+}
+
+// The rows' values of a column, in key order.
+std::vector<std::string> CustomerColumn(const std::filesystem::path& database, const std::string& column) {
+    std::vector<std::string> values;
+    auto db = OpenDatabase(database, nullptr);
+    sqlite3_exec(
+        db.get(), ("SELECT " + column + " FROM Customers ORDER BY Id").c_str(),
+        [](void* out, int, char** row, char**) {
+            static_cast<std::vector<std::string>*>(out)->emplace_back(row[0] ? row[0] : "");
+            return 0;
+        },
+        &values, nullptr);
+    return values;
 }
 
 std::vector<int> CustomerIds(const std::filesystem::path& database) {
@@ -126,17 +151,20 @@ protected:
         unsetenv("XDG_DATA_HOME");
     }
 
-    void StartHost() {
+    // The demo form copied here, run with its events printed; or vxhost given `arguments`.
+    void StartHost(std::optional<std::vector<std::string>> given = std::nullopt) {
         const std::string program = (std::filesystem::path(VX_BIN_DIR) / "vxhost").string();
         const std::string form = (folder_.path() / "demo.vxf").string();
         const std::string out = (folder_.path() / "out").string();
+        std::vector<std::string> arguments = given.value_or(std::vector<std::string>{"run", "--events", form});
+        arguments.insert(arguments.begin(), program);
         // The X libraries SDL unloads when its video ends keep allocations the leak checker can no
         // longer name; the host's own code is leak-checked by the in-process tests.
         std::vector<std::string> variables = {"LSAN_OPTIONS=detect_leaks=0"};
         for (char** each = environ; *each; ++each) {
             if (std::string_view(*each).rfind("LSAN_OPTIONS=", 0) != 0) variables.emplace_back(*each);
         }
-        host_ = SpawnTiedChild({program, "run", "--events", form}, variables, ChildStreams{out});
+        host_ = SpawnTiedChild(arguments, variables, ChildStreams{out});
         ASSERT_NE(host_, 0);
     }
 
@@ -237,6 +265,18 @@ protected:
         return true;
     }
     std::string SavedNext() const { return Section(ReadAll(folder_.path() / "demo.vxf"), "Next"); }
+    // Waits for a message box over the form (titled with its caption), looks at it and answers
+    // it with `key` (a button's mnemonic, Escape, Return); false when no box comes or it stays.
+    bool AnswerBox(const std::string& key, std::vector<std::vector<std::uint32_t>>* shot = nullptr) {
+        const auto box = display_->WaitForWindow(kCaption, 30);
+        if (!box) return false;
+        Pause();
+        if (shot) *shot = display_->Capture(*box, display_->Size(*box).cx, display_->Size(*box).cy);
+        Xdotool("key " + key);
+        return display_->WaitForWindowGone(kCaption, 30);
+    }
+    std::string Events() const { return ReadAll(folder_.path() / "out"); }
+    std::vector<std::string> Names() const { return CustomerColumn(folder_.path() / "demo.sqlite", "Name"); }
 
     TempFolder folder_{"vxhost-window"};
     std::unique_ptr<XDisplay> display_;
@@ -266,22 +306,158 @@ TEST_F(WindowHostTest, PointerAndKeysDriveTheDemoAndClosingEndsCleanly) {
     const auto events = [&] { return ReadAll(folder_.path() / "out"); };
     ASSERT_TRUE(Eventually([&] { return events().find("event Next.Click()") != std::string::npos; })) << events();
 
-    // Delete removes the row the cursor stands on.
+    // Delete asks first, and Yes removes the row the cursor stands on.
     const auto ids = [&] { return CustomerIds(folder_.path() / "demo.sqlite"); };
     MoveTo(origin, kDelete);
     Pause();
     Xdotool("click 1");
+    ASSERT_TRUE(AnswerBox("y"));
     EXPECT_TRUE(Eventually([&] { return ids() == std::vector<int>{1, 3, 4, 5, 6, 7, 8}; }));
     // Alt+L is the Last button's mnemonic; Delete then removes the last row.
     Xdotool("key alt+l");
     ASSERT_TRUE(Eventually([&] { return events().find("event Last.Click()") != std::string::npos; })) << events();
     Xdotool("click 1");
+    ASSERT_TRUE(AnswerBox("y"));
     EXPECT_TRUE(Eventually([&] { return ids() == std::vector<int>{1, 3, 4, 5, 6, 7}; }));
     EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4, 5, 6, 7}));
 
     display_->Close(window);
     EXPECT_EQ(WaitForExit(60), 0);
     EXPECT_NE(events().find("event Delete.Click()"), std::string::npos) << events();
+}
+
+TEST_F(WindowHostTest, TypingIntoAFieldAndClickingUpdateWritesTheRow) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(window_);
+    ClickAt(origin, kNameField);
+    Xdotool("key End");
+    Xdotool("type ' Ltd'");
+    Pause();
+    ClickAt(origin, kUpdate);
+    EXPECT_TRUE(Eventually([&] { return Names().front() == "Alder & Finch Joinery Ltd"; })) << Names().front();
+
+    // Add New empties the fields; what is typed there is the new row Update stores.
+    ClickAt(origin, kAddNew);
+    ClickAt(origin, kNameField);
+    Xdotool("type 'Ivel Boatyard'");
+    ClickAt(origin, kCityField);
+    Xdotool("type Bedford");
+    Pause();
+    ClickAt(origin, kUpdate);
+    EXPECT_TRUE(Eventually([&] { return Names().size() == 9 && Names().back() == "Ivel Boatyard"; }));
+    EXPECT_EQ(CustomerColumn(folder_.path() / "demo.sqlite", "City").back(), "Bedford");
+
+    // Typing again and moving away (the new row is the last: to the first) asks whether to
+    // save: No leaves the row as it was.
+    ClickAt(origin, kNameField);
+    Xdotool("type X");
+    Pause();
+    ClickAt(origin, kFirst);
+    ASSERT_TRUE(AnswerBox("n"));
+    EXPECT_EQ(Names().back(), "Ivel Boatyard");
+    EXPECT_EQ(CloseDemo(), 0);
+}
+
+TEST_F(WindowHostTest, DeleteAnsweredNoLeavesTheRow) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(window_);
+    ClickAt(origin, kDelete);
+    // The box is drawn as the form's dialogs are: the face's grey, the question icon's blue.
+    std::vector<std::vector<std::uint32_t>> shot;
+    ASSERT_TRUE(AnswerBox("n", &shot));
+    ASSERT_FALSE(shot.empty());
+    long face = 0, blue = 0;
+    for (const auto& row : shot) {
+        face += std::count(row.begin(), row.end(), 0xC0C0C0u);
+        blue += std::count(row.begin(), row.end(), 0x0000FFu);
+    }
+    EXPECT_GT(face, static_cast<long>(shot.size() * shot[0].size() / 2));
+    EXPECT_GT(blue, 20);
+    Pause();
+    EXPECT_EQ(CustomerIds(folder_.path() / "demo.sqlite"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Events().find("event Delete.Click()"), std::string::npos) << Events();
+    EXPECT_EQ(CloseDemo(), 0);
+}
+
+TEST_F(WindowHostTest, ClosingAfterChangesInDesignModeAsksWhetherToSave) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(window_);
+    const std::string original = ReadAll(folder_.path() / "demo.vxf");
+    MoveTo(origin, {8, 8});
+    Pause();
+    const auto run = display_->Capture(window_, kWidth, kHeight);
+    Xdotool("key F12");
+    ASSERT_TRUE(display_->WaitForWindow(std::string(kTitle) + " [design]", 30));
+    // Design mode shows a grid of dots on the form.
+    EXPECT_TRUE(Eventually([&] {
+        const auto design = display_->Capture(window_, kWidth, kHeight);
+        return design.size() == run.size() && design[8][8] == 0 && run[8][8] == 0xC0C0C0 && design[9][9] == 0xC0C0C0;
+    }));
+    MoveTo(origin, {430, 230});
+    Pause();
+    Xdotool("key Insert");
+    Pause();
+
+    // Cancel keeps the window; Save writes the form and ends.
+    display_->Close(window_);
+    ASSERT_TRUE(AnswerBox("Escape"));
+    Pause();
+    EXPECT_EQ(WaitForExit(1), -1);
+    EXPECT_EQ(ReadAll(folder_.path() / "demo.vxf"), original);
+    display_->Close(window_);
+    ASSERT_TRUE(AnswerBox("s"));
+    EXPECT_EQ(WaitForExit(60), 0);
+    EXPECT_NE(ReadAll(folder_.path() / "demo.vxf").find("[Command1]\n"), std::string::npos);
+    // The form's own comments stay.
+    EXPECT_EQ(ReadAll(folder_.path() / "demo.vxf").rfind("# The demonstration form", 0), 0u);
+}
+
+TEST_F(WindowHostTest, TheDemoStartsAgainFromTheCopyCtrlSSaved) {
+    const std::filesystem::path data = folder_.path() / "data" / "tessarin";
+    StartHost(std::vector<std::string>{});
+    ASSERT_TRUE(display_->WaitForWindow(std::string(kCaption) + " - built-in demo", 120));
+    window_ = *display_->WaitForWindow(std::string(kCaption) + " - built-in demo", 1);
+    Pause();
+    MoveTo(display_->Origin(window_), kNext);
+    Pause();
+    Xdotool("key ctrl+s");
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(data / "demo.vxf"); }));
+    display_->Close(window_);
+    ASSERT_EQ(WaitForExit(60), 0);
+
+    // The saved copy is what the next run opens, and its title says so.
+    std::string saved = ReadAll(data / "demo.vxf");
+    saved.replace(saved.find(kCaption), std::string_view(kCaption).size(), "My customers");
+    std::ofstream(data / "demo.vxf", std::ios::binary) << saved;
+    StartHost(std::vector<std::string>{});
+    const auto again = display_->WaitForWindow("My customers - " + (data / "demo.vxf").string(), 120);
+    ASSERT_TRUE(again) << "no window of the saved copy";
+    window_ = *again;
+    EXPECT_EQ(CloseDemo(), 0);
+}
+
+TEST_F(WindowHostTest, AKeyChordReachesTheButtonInTheOrderAndStateItCameWith) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    ClickAt(display_->Origin(window_), kLocked);
+    Xdotool("keydown shift keydown a keyup a keyup shift");
+    const std::string chord = "event Locked.KeyDown(16, 1)\nevent Locked.KeyDown(65, 1)\nevent Locked.KeyPress(65)\n"
+                              "event Locked.KeyUp(65, 1)\nevent Locked.KeyUp(16, 0)\n";
+    EXPECT_TRUE(Eventually([&] { return Events().find(chord) != std::string::npos; })) << Events();
+    EXPECT_EQ(CloseDemo(), 0);
+}
+
+TEST_F(WindowHostTest, AWindowOfOursDestroyedByAnotherClientDoesNotEndTheHost) {
+    ASSERT_TRUE(OpenDemo()) << "no window titled " << kTitle;
+    const POINT origin = display_->Origin(window_);
+    MoveTo(origin, kNext);
+    const auto tip = display_->WaitForWindow("Go to the next customer", 30);
+    ASSERT_TRUE(tip) << "no tooltip window";
+    display_->Destroy(*tip);
+    // The host then makes requests on a window the server no longer has as the tooltip goes:
+    // they fail, are reported, and the host goes on (Xlib's own handler would end it, status 1).
+    MoveTo(origin, {10, 250});
+    Pause();
+    EXPECT_EQ(WaitForExit(5), -1) << "the host ended";
 }
 
 // How much of the picture is the button face's grey, and how much the window white of fields.

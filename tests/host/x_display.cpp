@@ -158,3 +158,12 @@ void XDisplay::Close(unsigned long window) {
 }
 
 }  // namespace vxhost
+
+namespace vxhost {
+
+void XDisplay::Destroy(unsigned long window) {
+    XDestroyWindow(AsDisplay(display_), window);
+    XSync(AsDisplay(display_), False);
+}
+
+}  // namespace vxhost

@@ -36,6 +36,8 @@ public:
     std::vector<std::vector<std::uint32_t>> Capture(unsigned long window, int width, int height);
     // Sends WM_DELETE_WINDOW.
     void Close(unsigned long window);
+    // Destroys the window, as a client other than its own may.
+    void Destroy(unsigned long window);
 
 private:
     void* display_ = nullptr;  // Display*
