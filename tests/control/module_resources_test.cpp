@@ -102,7 +102,7 @@ TEST_F(ModuleResources, DialogsPicturesVersionAndStringsKeepTheirBytes) {
         std::uint64_t digest;
     };
     const Case cases[] = {
-        {"About box", RT_DIALOG, 100, 1560, 0x9F4E8A78ECBD5780u},
+        {"About box", RT_DIALOG, 100, 1552, 0x63111AB409BB57BEu},  // its sales line fits its field
         {"General page", RT_DIALOG, 101, 1730, 0x73F580383C23D89Du},
         {"control icon image", RT_ICON, 1, 744, 0x3168FF1B504F8B82u},
         {"maker icon image", RT_ICON, 2, 744, 0x24CA9873E320547Fu},
