@@ -34,6 +34,17 @@ using ATOM = WORD;
 using LPSTR = char*;
 using LPCSTR = const char*;
 
+// Calling conventions. On 32-bit Windows, COM methods, window and dialog procedures, callbacks
+// and the module's exports are __stdcall; here every call has the host's one convention. The
+// names stay so that one declaration serves both.
+#define STDMETHODCALLTYPE
+#define STDAPICALLTYPE
+#define WINAPI
+#define CALLBACK
+#define STDMETHODIMP HRESULT STDMETHODCALLTYPE
+#define STDMETHODIMP_(type) type STDMETHODCALLTYPE
+#define STDAPI extern "C" HRESULT STDAPICALLTYPE
+
 #ifndef TRUE
 #define TRUE 1
 #endif
@@ -83,6 +94,43 @@ struct RECT {
     LONG top;
     LONG right;
     LONG bottom;
+};
+
+// 32-bit points and rectangles whatever the platform: extents and bounds that OLE passes.
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
+struct RECTL {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+using LPRECTL = RECTL*;
+using LPCRECTL = const RECTL*;
+
+struct POINTF {
+    FLOAT x;
+    FLOAT y;
+};
+
+// 64-bit integers as the system passes them by value (stream positions and sizes).
+union LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+};
+
+union ULARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    } u;
+    ULONGLONG QuadPart;
 };
 
 using LPRECT = RECT*;

@@ -14,8 +14,8 @@
 #include "com/unknown.h"
 #include "ole/property_page.h"
 #include "window/dialog.h"
+#include "window/message_box.h"
 
-inline constexpr int IDHELP = 9;
 inline constexpr int ID_APPLY_NOW = 0x3021;
 
 // Runs a property frame modally on `objects` with the pages of those classes.
