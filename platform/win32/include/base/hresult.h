@@ -1,0 +1,4 @@
+// The system declares this in winerror.h; the CTL_E_ codes in olectl.h.
+#pragma once
+
+#include "win32/system_headers.h"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows build of the module, with mingw-w64.
+#
+#   scripts/windows.sh check   compiles (syntax only) the control's folders and the framework
+#                              for i686 and x86_64 against the system's headers and prints
+#                              each error once, with a count per target
+#
+# Both targets are checked: on i686 COM methods and callbacks are __stdcall, so a declaration
+# without STDMETHODCALLTYPE or CALLBACK compiles for x86_64 and fails only there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+targets=(i686 x86_64)
+control_dirs=(control automation render interaction databinding designtime module resources)
+# Our own stand-ins for what Windows has itself (the property frame and the stock pages):
+# built for Linux only.
+linux_only='/framework/(property_frame|page_tabs|page_classes|stock_[a-z_]+)\.(cpp|h)$'
+
+# VXCmdLib.h, which the control includes, comes from the type library compiler, a program of
+# the Linux build.
+generated_header() {
+    local tools=build/windows/tools
+    cmake -S . -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF -DVX_BENCH=OFF >/dev/null
+    cmake --build "$tools" -j "${VX_JOBS:-6}" --target vx_typelib_generated >/dev/null
+    echo "$root/$tools/module/generated"
+}
+
+sources() {
+    {
+        for dir in "${control_dirs[@]}"; do find "$dir" -name '*.cpp'; done
+        find platform/framework -name '*.cpp'
+    } | grep -Ev "$linux_only" | sort
+}
+
+# Compiles one file for one target; prints its diagnostics, and as an error every header it
+# reached in our Linux platform (the shims in platform/win32/include must stand for all of them).
+check_file() {
+    local target=$1 file=$2 generated=$3 log
+    log=$("$target-w64-mingw32-g++-posix" -std=c++20 -fsyntax-only -Wall -Wextra -Wno-missing-field-initializers \
+        -fmax-errors=200 -H -Iplatform/win32/include -Iplatform -I. -I"$generated" "$file" 2>&1) || true
+    grep -v '^\.\+ ' <<<"$log" | grep -v '^Multiple include guards may be useful for:$' | grep -v "^$root/" || true
+    grep '^\.\+ ' <<<"$log" | sed 's/^\.* //' |
+        grep -E '(^|/)platform/(base|com|gdi|ole|system|typelib|window)/' |
+        sed "s|^|$file: error: reaches the Linux platform's header |" || true
+}
+export -f check_file
+export root
+
+check() {
+    local generated target out
+    command -v i686-w64-mingw32-g++-posix >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
+        echo "mingw-w64 is missing; install it with:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools" >&2
+        exit 1
+    }
+    generated=$(generated_header)
+    local status=0
+    for target in "${targets[@]}"; do
+        out=$(sources | xargs -P "${VX_JOBS:-6}" -I{} bash -c 'check_file "$@"' _ "$target" {} "$generated")
+        # Headers repeat their diagnostics in every file that includes them: each one once.
+        local diagnostics count
+        diagnostics=$(grep -E ': (error|warning): ' <<<"$out" | sort -u || true)
+        count=$(grep -c . <<<"$diagnostics" || true)
+        [[ -z $diagnostics ]] || sed "s|^|$target: |" <<<"$diagnostics"
+        echo "$target: $(sources | wc -l) files, $count distinct errors and warnings"
+        ((count == 0)) || status=1
+    done
+    return $status
+}
+
+case "${1:-}" in
+    check) check ;;
+    *) echo "usage: $0 check" >&2; exit 2 ;;
+esac
