@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build of the module, with mingw-w64.
 #
-#   scripts/windows.sh check   compiles (syntax only) the control's folders and the framework
-#                              for i686 and x86_64 against the system's headers and prints
-#                              each error once, with a count per target
+#   scripts/windows.sh check   compiles (syntax only) the control's folders, the framework and
+#                              the platform's portable pieces for i686 and x86_64 against the
+#                              system's headers, and prints each error once with a count per
+#                              target
 #
 # Both targets are checked: on i686 COM methods and callbacks are __stdcall, so a declaration
 # without STDMETHODCALLTYPE or CALLBACK compiles for x86_64 and fails only there.
@@ -29,7 +30,7 @@ generated_header() {
 sources() {
     {
         for dir in "${control_dirs[@]}"; do find "$dir" -name '*.cpp'; done
-        find platform/framework -name '*.cpp'
+        find platform/framework platform/portable -name '*.cpp'
     } | grep -Ev "$linux_only" | sort
 }
 

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
-#include <string>
-#include <vector>
 
 #include "com/dispatch.h"
 
@@ -94,20 +91,11 @@ struct PICTDESC {
 // goes, without it the handle stays the caller's. A null desc gives an uninitialised picture.
 HRESULT OleCreatePictureIndirect(PICTDESC* desc, REFIID iid, BOOL own, void** picture);
 
+#include "portable/ole/picture_file.h"
+
 namespace vx {
 
-// Loads a BMP, ICO (or CUR), placeable WMF, EMF or PNG file (PNG as a bitmap). Bytes that are
-// no picture, or a damaged one, give CTL_E_INVALIDPICTURE.
-HRESULT LoadPictureFromBytes(std::span<const BYTE> bytes, IPicture** picture);
+// LoadPictureFromBytes over a file's bytes.
 HRESULT LoadPictureFromFile(const std::filesystem::path& path, IPicture** picture);
-
-// A picture as a file: "bmp", "ico", "wmf" or "emf" and its bytes; "" and no bytes for an
-// empty or uninitialised picture. A loaded picture gives back the bytes it came from (a PNG's
-// as a BMP, since property sets carry only those four), one made from a handle an encoding of it.
-struct PictureFile {
-    std::string format;
-    std::vector<BYTE> bytes;
-};
-PictureFile PictureFileBytes(IPicture* picture);
 
 } // namespace vx

@@ -82,9 +82,6 @@ namespace vx {
 // The base units of a font: the average width of the 52 Latin letters (rounded) and the height.
 [[nodiscard]] SIZE FontBaseUnits(HFONT font);
 
-// The client size in pixels a dialog of this template gets; {0, 0} when it cannot be read.
-[[nodiscard]] SIZE DialogTemplateSize(std::span<const BYTE> dialogTemplate);
-
 // The modal observer is called once the dialog is shown and plays the user until it returns.
 using ModalDialogObserver = std::function<void(HWND dialog, const std::string& title)>;
 ModalDialogObserver SetModalDialogObserver(ModalDialogObserver observer);
@@ -97,3 +94,5 @@ void PressDefaultButton(HWND dialog);
 [[nodiscard]] std::span<const HWND> OpenModalDialogs();
 
 }  // namespace vx
+
+#include "portable/window/dialog_template_size.h"

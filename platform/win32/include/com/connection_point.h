@@ -1,4 +1,4 @@
-// Ours alone: the system has nothing of it.
+// com/connection_point.h in the Windows build: ours alone, the system has nothing of it.
 #pragma once
 
-#include "win32/system_headers.h"
+#include "portable/com/connection_point.h"

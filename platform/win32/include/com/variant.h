@@ -1,4 +1,4 @@
-// The system declares this in oaidl.h and oleauto.h.
+// com/variant.h in the Windows build: the system's declarations (oaidl.h and oleauto.h).
 #pragma once
 
 #include "win32/system_headers.h"

@@ -1,4 +1,4 @@
-// The system declares this in wingdi.h.
+// gdi/brush.h in the Windows build: the system's declarations (wingdi.h).
 #pragma once
 
 #include "win32/system_headers.h"

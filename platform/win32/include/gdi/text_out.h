@@ -1,4 +1,4 @@
-// The system declares this in wingdi.h and winuser.h.
+// gdi/text_out.h in the Windows build: the system's declarations (wingdi.h and winuser.h).
 #pragma once
 
 #include "win32/system_headers.h"

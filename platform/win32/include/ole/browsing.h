@@ -1,4 +1,4 @@
-// The system declares this in ocidl.h and olectl.h.
+// ole/browsing.h in the Windows build: the system's declarations (ocidl.h and olectl.h).
 #pragma once
 
 #include "win32/system_headers.h"

@@ -1,4 +1,4 @@
-// The system declares this in ocidl.h.
+// ole/classinfo.h in the Windows build: the system's declarations (ocidl.h).
 #pragma once
 
 #include "win32/system_headers.h"

@@ -1,4 +1,4 @@
-// The system declares this in olectl.h.
+// ole/dispids.h in the Windows build: the system's declarations (olectl.h).
 #pragma once
 
 #include "win32/system_headers.h"

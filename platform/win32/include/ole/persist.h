@@ -1,4 +1,4 @@
-// The system declares this in objidl.h, ocidl.h and oaidl.h.
+// ole/persist.h in the Windows build: the system's declarations (objidl.h, ocidl.h and oaidl.h).
 #pragma once
 
 #include "win32/system_headers.h"

@@ -1,4 +1,4 @@
-// The system declares this in oleidl.h.
+// ole/view.h in the Windows build: the system's declarations (oleidl.h).
 #pragma once
 
 #include "win32/system_headers.h"

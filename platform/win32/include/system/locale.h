@@ -1,4 +1,4 @@
-// The system declares this in winnls.h.
+// system/locale.h in the Windows build: the system's declarations (winnls.h).
 #pragma once
 
 #include "win32/system_headers.h"

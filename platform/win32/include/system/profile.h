@@ -1,4 +1,4 @@
-// The system declares this in winbase.h.
+// system/profile.h in the Windows build: the system's declarations (winbase.h).
 #pragma once
 
 #include "win32/system_headers.h"

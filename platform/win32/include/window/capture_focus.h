@@ -1,4 +1,4 @@
-// The system declares this in winuser.h.
+// window/capture_focus.h in the Windows build: the system's declarations (winuser.h).
 #pragma once
 
 #include "win32/system_headers.h"

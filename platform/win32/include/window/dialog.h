@@ -1,4 +1,5 @@
-// The system declares this in winuser.h.
+// window/dialog.h in the Windows build: the system's declarations (winuser.h).
 #pragma once
 
 #include "win32/system_headers.h"
+#include "portable/window/dialog_template_size.h"

@@ -1,8 +1,6 @@
-#include "gdi/image/image_format.h"
+#include "portable/gdi/image_format.h"
 
-#include "gdi/image/byte_cursor.h"
-#include "gdi/image/emf_header.h"
-#include "gdi/image/wmf_header.h"
+#include "portable/gdi/byte_cursor.h"
 
 namespace vx {
 

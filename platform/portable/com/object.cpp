@@ -1,4 +1,4 @@
-#include "com/object.h"
+#include "portable/com/object.h"
 
 namespace vx {
 

@@ -1,9 +1,7 @@
-#include "com/guid.h"
+#include "portable/com/guid_text.h"
 
 #include <cctype>
 #include <cstdio>
-
-#include "com/unknown.h"
 
 std::string GuidToString(const GUID& g) {
     char text[40];
@@ -48,12 +46,4 @@ std::optional<GUID> GuidFromString(std::string_view t) {
         g.Data4[i] = static_cast<BYTE>(*b);
     }
     return g;
-}
-
-bool IsSameObject(IUnknown* a, IUnknown* b) {
-    if (!a || !b) return a == b;
-    ComPtr<IUnknown> ua, ub;
-    a->QueryInterface(IID_IUnknown, ua.PutVoid());
-    b->QueryInterface(IID_IUnknown, ub.PutVoid());
-    return ua.Get() == ub.Get();
 }

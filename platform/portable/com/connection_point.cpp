@@ -1,4 +1,4 @@
-#include "com/connection_point.h"
+#include "portable/com/connection_point.h"
 
 #include <algorithm>
 
