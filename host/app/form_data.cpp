@@ -11,13 +11,13 @@ namespace vxhost {
 class FormData::RowWatcher final : public vx::ComObject<RowWatcher, INotifyDBEvents> {
 public:
     explicit RowWatcher(RunningForm& form) : form_(form) {}
-    HRESULT OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT DidEvent(DWORD, ULONG, DBNOTIFYREASON*) override {
+    HRESULT STDMETHODCALLTYPE OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DidEvent(DWORD, ULONG, DBNOTIFYREASON*) override {
         form_.RefreshFields();
         return S_OK;
     }

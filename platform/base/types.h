@@ -43,7 +43,9 @@ using LPCSTR = const char*;
 #define CALLBACK
 #define STDMETHODIMP HRESULT STDMETHODCALLTYPE
 #define STDMETHODIMP_(type) type STDMETHODCALLTYPE
-#define STDAPI extern "C" HRESULT STDAPICALLTYPE
+// STDAPI: a function with C linkage that other modules call: a module's exports (which a Windows
+// build names in its .def file), so here they stay visible in a module built with hidden symbols.
+#define STDAPI extern "C" __attribute__((visibility("default"))) HRESULT STDAPICALLTYPE
 
 #ifndef TRUE
 #define TRUE 1

@@ -14,11 +14,11 @@ public:
     explicit Sink(CFontHolder* holder) : holder_(holder) {}
     void Detach() { holder_ = nullptr; }
 
-    HRESULT OnChanged(LONG) override {
+    HRESULT STDMETHODCALLTYPE OnChanged(LONG) override {
         if (holder_) holder_->FontChanged();
         return S_OK;
     }
-    HRESULT OnRequestEdit(LONG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnRequestEdit(LONG) override { return S_OK; }
 
 private:
     CFontHolder* holder_;

@@ -20,7 +20,7 @@ class VerbEnumerator final : public vx::ComObject<VerbEnumerator, IEnumOLEVERB> 
 public:
     explicit VerbEnumerator(std::vector<NamedVerb> verbs, std::size_t next = 0) : verbs_(std::move(verbs)), next_(next) {}
 
-    HRESULT Next(ULONG count, OLEVERB* verbs, ULONG* fetched) override {
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, OLEVERB* verbs, ULONG* fetched) override {
         if (!verbs) return E_POINTER;
         ULONG given = 0;
         for (; given < count && next_ < verbs_.size(); ++given, ++next_)
@@ -28,15 +28,15 @@ public:
         if (fetched) *fetched = given;
         return given == count ? S_OK : S_FALSE;
     }
-    HRESULT Skip(ULONG count) override {
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
         next_ = std::min(verbs_.size(), next_ + count);
         return next_ < verbs_.size() ? S_OK : S_FALSE;
     }
-    HRESULT Reset() override {
+    HRESULT STDMETHODCALLTYPE Reset() override {
         next_ = 0;
         return S_OK;
     }
-    HRESULT Clone(IEnumOLEVERB** copy) override {
+    HRESULT STDMETHODCALLTYPE Clone(IEnumOLEVERB** copy) override {
         if (!copy) return E_POINTER;
         *copy = vx::MakeCom<VerbEnumerator>(verbs_, next_).Detach();
         return S_OK;

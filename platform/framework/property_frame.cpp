@@ -49,20 +49,20 @@ void FreePageInfo(PROPPAGEINFO& info) {
 struct PropertyFrame::Site final : ComObject<Site, IPropertyPageSite> {
     explicit Site(PropertyFrame* owner) : frame(owner) {}
     PropertyFrame* frame;
-    HRESULT OnStatusChange(DWORD) override {
+    HRESULT STDMETHODCALLTYPE OnStatusChange(DWORD) override {
         if (frame) frame->UpdateApplyButton();
         return S_OK;
     }
-    HRESULT GetLocaleID(LCID* lcid) override {
+    HRESULT STDMETHODCALLTYPE GetLocaleID(LCID* lcid) override {
         if (!lcid) return E_POINTER;
         *lcid = 0x0409;
         return S_OK;
     }
-    HRESULT GetPageContainer(IUnknown** container) override {
+    HRESULT STDMETHODCALLTYPE GetPageContainer(IUnknown** container) override {
         if (container) *container = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT TranslateAccelerator(MSG*) override { return S_FALSE; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*) override { return S_FALSE; }
 };
 
 PropertyFrame::PropertyFrame(std::string caption, std::vector<ComPtr<IUnknown>> objects,
@@ -119,7 +119,7 @@ std::vector<BYTE> PropertyFrame::BuildTemplate() const {
     return BuildDialogTemplate(frame);
 }
 
-INT_PTR PropertyFrame::FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK PropertyFrame::FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, GWLP_USERDATA, lParam);
         reinterpret_cast<PropertyFrame*>(lParam)->Initialize(dialog);

@@ -82,7 +82,7 @@ private:
         HWND window = nullptr;
         bool activated = false;
     };
-    static INT_PTR FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Initialize(HWND dialog);
     void Layout();
     void PaintTabs() const;

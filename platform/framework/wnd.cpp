@@ -96,7 +96,7 @@ void CWnd::Detach() {
     m_hWnd = nullptr;
 }
 
-LRESULT CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = FromHandle(window);
     if (!wnd) return DefWindowProcA(window, message, wParam, lParam);
     auto& state = WndState::Instance();
@@ -217,16 +217,20 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+
+// EnumChildWindows's callback: sends the MSG that `context` points to.
+BOOL CALLBACK SendToWindow(HWND window, LPARAM context) {
+    const MSG& m = *reinterpret_cast<const MSG*>(context);
+    ::SendMessageA(window, m.message, m.wParam, m.lParam);
+    return TRUE;
+}
+
+}  // namespace
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG sent{nullptr, message, wParam, lParam, 0, POINT{}};
-    ::EnumChildWindows(
-        m_hWnd,
-        [](HWND window, LPARAM context) {
-            const MSG& m = *reinterpret_cast<const MSG*>(context);
-            ::SendMessageA(window, m.message, m.wParam, m.lParam);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&sent));
+    ::EnumChildWindows(m_hWnd, SendToWindow, reinterpret_cast<LPARAM>(&sent));
 }
 
 void CWnd::WinHelp(ULONG_PTR data, UINT command) {

@@ -5,8 +5,8 @@
 
 struct IOleWindow : IUnknown {
     static constexpr IID kIID = {0x00000114, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT GetWindow(HWND* window) = 0;
-    virtual HRESULT ContextSensitiveHelp(BOOL enter) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) = 0;
 
 protected:
     ~IOleWindow() = default;
@@ -14,10 +14,10 @@ protected:
 
 struct IOleInPlaceObject : IOleWindow {
     static constexpr IID kIID = {0x00000113, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT InPlaceDeactivate() = 0;
-    virtual HRESULT UIDeactivate() = 0;
-    virtual HRESULT SetObjectRects(LPCRECT position, LPCRECT clip) = 0;
-    virtual HRESULT ReactivateAndUndo() = 0;
+    virtual HRESULT STDMETHODCALLTYPE InPlaceDeactivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE UIDeactivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT position, LPCRECT clip) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ReactivateAndUndo() = 0;
 
 protected:
     ~IOleInPlaceObject() = default;
@@ -25,14 +25,14 @@ protected:
 
 struct IOleInPlaceSite : IOleWindow {
     static constexpr IID kIID = {0x00000119, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT CanInPlaceActivate() = 0;
-    virtual HRESULT OnInPlaceActivate() = 0;
-    virtual HRESULT OnUIActivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE CanInPlaceActivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnInPlaceActivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnUIActivate() = 0;
     // The object's place and clip rectangle in the container's window.
-    virtual HRESULT GetWindowContext(RECT* position, RECT* clip) = 0;
-    virtual HRESULT OnUIDeactivate(BOOL undoable) = 0;
-    virtual HRESULT OnInPlaceDeactivate() = 0;
-    virtual HRESULT OnPosRectChange(LPCRECT position) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetWindowContext(RECT* position, RECT* clip) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL undoable) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT position) = 0;
 
 protected:
     ~IOleInPlaceSite() = default;

@@ -15,7 +15,7 @@ class MemoryStream final : public ComObject<MemoryStream, IStream> {
 public:
     explicit MemoryStream(std::span<const BYTE> bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
-    HRESULT Read(void* buffer, ULONG count, ULONG* read) override {
+    HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG count, ULONG* read) override {
         if (!buffer && count) return E_POINTER;
         std::size_t available = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
         std::size_t n = std::min<std::size_t>(count, available);
@@ -25,7 +25,7 @@ public:
         return S_OK;
     }
 
-    HRESULT Write(const void* buffer, ULONG count, ULONG* written) override {
+    HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG count, ULONG* written) override {
         if (!buffer && count) return E_POINTER;
         if (position_ > kMaxSize || count > kMaxSize - position_) return STG_E_WRITEFAULT;
         std::size_t end = position_ + count;
@@ -36,7 +36,7 @@ public:
         return S_OK;
     }
 
-    HRESULT Seek(LONGLONG move, DWORD origin, ULONGLONG* position) override {
+    HRESULT STDMETHODCALLTYPE Seek(LONGLONG move, DWORD origin, ULONGLONG* position) override {
         LONGLONG base = 0;
         switch (origin) {
         case STREAM_SEEK_SET: base = 0; break;
@@ -51,7 +51,7 @@ public:
         return S_OK;
     }
 
-    HRESULT SetSize(ULONGLONG size) override {
+    HRESULT STDMETHODCALLTYPE SetSize(ULONGLONG size) override {
         if (size > kMaxSize) return STG_E_WRITEFAULT;
         bytes_.resize(static_cast<std::size_t>(size));
         return S_OK;

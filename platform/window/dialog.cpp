@@ -64,7 +64,7 @@ struct DialogManager {
     }
 };
 
-LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* data = DialogManager::Instance().Find(dialog);
     if (data && data->proc) {
         const INT_PTR handled = data->proc(dialog, message, wParam, lParam);
@@ -296,7 +296,7 @@ LONG GetDialogBaseUnits() {
     return MAKELONG(static_cast<WORD>(base.cx), static_cast<WORD>(base.cy));
 }
 
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* data = DialogManager::Instance().Find(dialog);
     switch (message) {
     case WM_CLOSE:

@@ -23,7 +23,7 @@
 #include "window/messages.h"
 
 using INT_PTR = std::intptr_t;
-using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+using DLGPROC = INT_PTR (CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 inline constexpr UINT DM_GETDEFID = 0x0400;
 inline constexpr UINT DM_SETDEFID = 0x0401;
@@ -57,7 +57,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();
 
 // The default dialog processing.
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The dialog's keys, for a WM_KEYDOWN, WM_CHAR or WM_SYSCHAR whose window is the dialog or one
 // of its descendants: TRUE when the dialog has handled it, FALSE when the host is to send it to
 // the focus window. Tab and Shift+Tab (Shift read with GetKeyState, so set the held keys first)

@@ -8,8 +8,8 @@
 #include "base/types.h"
 #include "window/messages.h"
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+using WNDPROC = LRESULT (CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+using WNDENUMPROC = BOOL (CALLBACK*)(HWND, LPARAM);
 
 struct WNDCLASSA {
     UINT style;

@@ -74,26 +74,26 @@ public:
 // The container: its window, the control's place in it, and what it hears of activation.
 class Site final : public vx::ComObject<Site, IOleClientSite, IOleInPlaceSite> {
 public:
-    HRESULT SaveObject() override { return S_OK; }
-    HRESULT GetContainer(IOleContainer**) override { return E_NOTIMPL; }
-    HRESULT ShowObject() override { return S_OK; }
-    HRESULT OnShowWindow(BOOL) override { return S_OK; }
-    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
-    HRESULT GetWindow(HWND* window) override {
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
         *window = form;
         return S_OK;
     }
-    HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    HRESULT CanInPlaceActivate() override { return S_OK; }
-    HRESULT OnInPlaceActivate() override { log.push_back("inplace"); return S_OK; }
-    HRESULT OnUIActivate() override { log.push_back("uiactivate"); return S_OK; }
-    HRESULT GetWindowContext(RECT* position, RECT* clip) override {
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override { log.push_back("inplace"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnUIActivate() override { log.push_back("uiactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWindowContext(RECT* position, RECT* clip) override {
         *position = *clip = place;
         return S_OK;
     }
-    HRESULT OnUIDeactivate(BOOL) override { log.push_back("uideactivate"); return S_OK; }
-    HRESULT OnInPlaceDeactivate() override { log.push_back("inplacedeactivate"); return S_OK; }
-    HRESULT OnPosRectChange(LPCRECT) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override { log.push_back("uideactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override { log.push_back("inplacedeactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT) override { return S_OK; }
 
     HWND form = nullptr;
     RECT place{10, 20, 110, 50};
@@ -103,14 +103,15 @@ public:
 // Records each event as "DISPID(args)"; a handler for one event can run a reaction.
 class Sink final : public vx::ComObject<Sink, IDispatch> {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (iid == kEvents) return ComObject::QueryInterface(IID_IDispatch, object);
         return ComObject::QueryInterface(iid, object);
     }
-    HRESULT GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
         std::string line = std::to_string(id) + "(";
         for (UINT i = params->cArgs; i-- > 0;) {
             const VARIANT& arg = params->rgvarg[i];

@@ -22,7 +22,7 @@ struct VXCONTROLSTATE {
 
 struct IVxControlInspect : IUnknown {
     static constexpr IID kIID = {0x3F0B7C52, 0x1D9E, 0x4A6B, {0x8C, 0x21, 0x5E, 0x90, 0x47, 0xB3, 0x6A, 0x12}};
-    virtual HRESULT GetState(VXCONTROLSTATE* state) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetState(VXCONTROLSTATE* state) = 0;
 
 protected:
     ~IVxControlInspect() = default;

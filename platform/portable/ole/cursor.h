@@ -120,11 +120,12 @@ struct DBNOTIFYREASON {
 
 struct ICursor : IUnknown {
     static constexpr IID kIID = {0x9F6AA700, 0xD188, 0x11CD, {0xAD, 0x48, 0x00, 0xAA, 0x00, 0x3C, 0x9C, 0xB6}};
-    virtual HRESULT GetColumnsCursor(REFIID iid, IUnknown** columnsCursor, ULONG* rows) = 0;
-    virtual HRESULT SetBindings(ULONG columns, DBCOLUMNBINDING* bindings, ULONG rowLength, DWORD flags) = 0;
-    virtual HRESULT GetBindings(ULONG* columns, DBCOLUMNBINDING** bindings, ULONG* rowLength) = 0;
-    virtual HRESULT GetNextRows(LONGLONG rowsToSkip, DBFETCHROWS* fetch) = 0;
-    virtual HRESULT Requery() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetColumnsCursor(REFIID iid, IUnknown** columnsCursor, ULONG* rows) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetBindings(ULONG columns, DBCOLUMNBINDING* bindings, ULONG rowLength,
+                                                  DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetBindings(ULONG* columns, DBCOLUMNBINDING** bindings, ULONG* rowLength) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetNextRows(LONGLONG rowsToSkip, DBFETCHROWS* fetch) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Requery() = 0;
 
 protected:
     ~ICursor() = default;
@@ -134,10 +135,12 @@ struct ICursorMove : ICursor {
     static constexpr IID kIID = {0xACFF0690, 0xD188, 0x11CD, {0xAD, 0x48, 0x00, 0xAA, 0x00, 0x3C, 0x9C, 0xB6}};
     using Base = ICursor;
     // Moves `offset` rows from the row `bookmark` names; `fetch` may be null.
-    virtual HRESULT Move(ULONG bookmarkSize, const BYTE* bookmark, LONGLONG offset, DBFETCHROWS* fetch) = 0;
-    virtual HRESULT GetBookmark(const DBCOLUMNID* column, ULONG maxSize, ULONG* size, BYTE* bookmark) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Move(ULONG bookmarkSize, const BYTE* bookmark, LONGLONG offset,
+                                           DBFETCHROWS* fetch) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetBookmark(const DBCOLUMNID* column, ULONG maxSize, ULONG* size,
+                                                  BYTE* bookmark) = 0;
     // A new cursor over the same rows with a position of its own, starting where this one stands.
-    virtual HRESULT Clone(DWORD flags, REFIID iid, IUnknown** clone) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Clone(DWORD flags, REFIID iid, IUnknown** clone) = 0;
 
 protected:
     ~ICursorMove() = default;
@@ -145,15 +148,15 @@ protected:
 
 struct ICursorUpdateARow : IUnknown {
     static constexpr IID kIID = {0xD14216A0, 0xD188, 0x11CD, {0xAD, 0x48, 0x00, 0xAA, 0x00, 0x3C, 0x9C, 0xB6}};
-    virtual HRESULT BeginUpdate(DWORD flags) = 0;
-    virtual HRESULT SetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params) = 0;
-    virtual HRESULT GetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params, DWORD* flags) = 0;
-    virtual HRESULT GetEditMode(DWORD* mode) = 0;
+    virtual HRESULT STDMETHODCALLTYPE BeginUpdate(DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params, DWORD* flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetEditMode(DWORD* mode) = 0;
     // Writes the row being edited; when the three out parameters are given, the new row's
     // bookmark comes back in a block the caller frees with CoTaskMemFree.
-    virtual HRESULT Update(DBCOLUMNID* bookmarkType, ULONG* bookmarkSize, BYTE** bookmark) = 0;
-    virtual HRESULT Cancel() = 0;
-    virtual HRESULT Delete() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Update(DBCOLUMNID* bookmarkType, ULONG* bookmarkSize, BYTE** bookmark) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Cancel() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Delete() = 0;
 
 protected:
     ~ICursorUpdateARow() = default;
@@ -161,13 +164,13 @@ protected:
 
 struct INotifyDBEvents : IUnknown {
     static constexpr IID kIID = {0xDB526CC0, 0xD188, 0x11CD, {0xAD, 0x48, 0x00, 0xAA, 0x00, 0x3C, 0x9C, 0xB6}};
-    virtual HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
-    virtual HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) = 0;
 
 protected:
     ~INotifyDBEvents() = default;

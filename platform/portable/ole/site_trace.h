@@ -8,11 +8,11 @@
 
 struct IVxSiteTrace : IUnknown {
     static constexpr IID kIID = {0x6C1E2A40, 0x8B7D, 0x4F21, {0x9A, 0x3E, 0x51, 0x0D, 0x7C, 0x22, 0x41, 0x90}};
-    virtual void OnModified() = 0;
-    virtual void OnLayout() = 0;
-    virtual void OnInvalidate(BOOL erase) = 0;
-    virtual void OnNotify(DISPID id) = 0;
-    virtual void OnControlInfo() = 0;
+    virtual void STDMETHODCALLTYPE OnModified() = 0;
+    virtual void STDMETHODCALLTYPE OnLayout() = 0;
+    virtual void STDMETHODCALLTYPE OnInvalidate(BOOL erase) = 0;
+    virtual void STDMETHODCALLTYPE OnNotify(DISPID id) = 0;
+    virtual void STDMETHODCALLTYPE OnControlInfo() = 0;
 
 protected:
     ~IVxSiteTrace() = default;
