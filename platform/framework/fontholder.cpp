@@ -100,11 +100,11 @@ void CFontHolder::FontChanged(bool notify) {
     if (notify && onChange_) onChange_();
 }
 
-bool CFontHolder::Describe(FONTDESC& out, std::u16string& name) const {
+bool CFontHolder::Describe(FONTDESC& out, vx::OleString& name) const {
     if (!m_pFont) return false;
     BSTR face = nullptr;
     m_pFont->get_Name(&face);
-    name = face ? std::u16string(face, SysStringLen(face)) : std::u16string();
+    name = face ? vx::OleString(face, SysStringLen(face)) : vx::OleString();
     SysFreeString(face);
     out = FONTDESC{};
     out.cbSizeofstruct = sizeof(FONTDESC);
@@ -130,7 +130,7 @@ HFONT CFontHolder::Select(HDC dc, LONG cyLogical, LONG cyHimetric) {
     if (!selected_ || height != cachedHeight_) {
         // The rest of the description (its name is a string to copy) only for a new font.
         FONTDESC description;
-        std::u16string name;
+        vx::OleString name;
         Describe(description, name);
         LOGFONTA font{};
         font.lfHeight = height;

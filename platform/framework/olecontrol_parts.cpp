@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "com/bstr.h"
 #include "com/task_memory.h"
 #include "framework/archive_exception.h"
 #include "framework/propexchange_bag.h"
@@ -15,7 +16,7 @@
 namespace {
 
 LPOLESTR TaskString(std::string_view ansi) {
-    std::u16string wide = WidenAnsi(ansi);
+    vx::OleString wide = WidenAnsi(ansi);
     auto* out = static_cast<LPOLESTR>(CoTaskMemAlloc((wide.size() + 1) * sizeof(OLECHAR)));
     std::memcpy(out, wide.c_str(), (wide.size() + 1) * sizeof(OLECHAR));
     return out;

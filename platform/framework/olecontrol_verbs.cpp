@@ -76,7 +76,7 @@ BOOL COleControl::OnProperties(const MSG*, HWND parent, LPCRECT) {
         return TRUE;
     const std::vector<CLSID> pages = GetPropPageIDs();
     IUnknown* self = GetControllingUnknown();
-    const std::u16string caption = WidenAnsi(AmbientDisplayName());
+    const vx::OleString caption = WidenAnsi(AmbientDisplayName());
     return SUCCEEDED(OleCreatePropertyFrame(parent, 0, 0, caption.c_str(), 1, &self, static_cast<ULONG>(pages.size()),
                                             pages.data(), 0, 0, nullptr));
 }

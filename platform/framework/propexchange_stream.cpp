@@ -69,7 +69,7 @@ vx::Variant DecodeValue(const vx::StoredProperty& stored) {
     return result;
 }
 
-std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
+std::vector<BYTE> EncodeFont(const FONTDESC& font, vx::OleStringView name) {
     vx::LittleEndianWriter out;
     std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
     out.U16(static_cast<WORD>(length));
@@ -83,13 +83,13 @@ std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
 }
 
 // Fills `font` (its name pointing into `name`); false when the bytes are no font record.
-bool DecodeFont(std::span<const BYTE> bytes, FONTDESC& font, std::u16string& name) {
+bool DecodeFont(std::span<const BYTE> bytes, FONTDESC& font, vx::OleString& name) {
     vx::LittleEndianReader in(bytes);
     WORD length = in.U16();
     std::span<const BYTE> characters = in.Bytes(std::size_t{length} * 2);
     name.clear();
     for (std::size_t i = 0; i + 1 < characters.size(); i += 2)
-        name.push_back(static_cast<char16_t>(characters[i] | (characters[i + 1] << 8)));
+        name.push_back(static_cast<OLECHAR>(characters[i] | (characters[i + 1] << 8)));
     font = FONTDESC{};
     font.cbSizeofstruct = sizeof(FONTDESC);
     font.cySize.int64 = static_cast<LONGLONG>(in.U64());
@@ -130,14 +130,14 @@ BOOL CStreamPropExchange::ExchangeProp(LPCSTR name, VARTYPE vt, void* value, con
 BOOL CStreamPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) {
     if (!m_bLoading) {
         FONTDESC description{};
-        std::u16string face;
+        vx::OleString face;
         if (font.Describe(description, face)) Add(name, StreamTag::Font, EncodeFont(description, face));
         else if (defaultFont) Add(name, StreamTag::Font, EncodeFont(*defaultFont, defaultFont->lpstrName));
         return TRUE;
     }
     const vx::StoredProperty* stored = Find(name);
     FONTDESC description{};
-    std::u16string face;
+    vx::OleString face;
     if (stored && stored->tag == StreamTag::Font && DecodeFont(stored->value, description, face)) {
         // A description no font object takes (a negative size, a weight beyond 1000) counts
         // as damaged: the default font, as for an absent one.

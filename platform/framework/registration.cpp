@@ -83,7 +83,7 @@ BOOL AfxOleUnregisterClass(REFCLSID clsid, LPCSTR progId) {
 }
 
 BOOL AfxOleRegisterTypeLib(HINSTANCE module, REFGUID typeLib, LPCSTR fileName, LPCSTR helpDir) {
-    const std::u16string path = WidenAnsi(fileName ? std::string(fileName) : ModulePath(module));
+    const vx::OleString path = WidenAnsi(fileName ? std::string(fileName) : ModulePath(module));
     ComPtr<ITypeLib> library;
     if (FAILED(LoadTypeLib(path.c_str(), library.Put()))) return FALSE;
     TLIBATTR* attributes = nullptr;
@@ -91,7 +91,7 @@ BOOL AfxOleRegisterTypeLib(HINSTANCE module, REFGUID typeLib, LPCSTR fileName, L
     bool same = attributes->guid == typeLib;
     library->ReleaseTLibAttr(attributes);
     if (!same) return FALSE;
-    const std::u16string directory = WidenAnsi(helpDir ? helpDir : "");
+    const vx::OleString directory = WidenAnsi(helpDir ? helpDir : "");
     return SUCCEEDED(RegisterTypeLib(library.Get(), path.c_str(), helpDir ? directory.c_str() : nullptr));
 }
 

@@ -25,8 +25,8 @@ public:
     explicit Variant(float value) : Variant() { Set(VT_R4).fltVal = value; }
     explicit Variant(double value) : Variant() { Set(VT_R8).dblVal = value; }
     explicit Variant(BStr text) : Variant() { Set(VT_BSTR).bstrVal = text.Detach(); }
-    explicit Variant(std::u16string_view text) : Variant(BStr(text)) {}
-    explicit Variant(const char16_t* text) : Variant(std::u16string_view(text)) {}
+    explicit Variant(vx::OleStringView text) : Variant(BStr(text)) {}
+    explicit Variant(const OLECHAR* text) : Variant(vx::OleStringView(text)) {}
     // 8-bit text is Windows-1252, as captions are.
     explicit Variant(std::string_view ansi) : Variant(BStr::FromAnsi(ansi)) {}
     explicit Variant(const char* ansi) : Variant(std::string_view(ansi)) {}
