@@ -13,6 +13,7 @@
 
 #include "com/bstr.h"
 #include "com/dispatch.h"
+#include "com/unknown.h"
 
 namespace vx {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/unknown.h"
 #include "system/module.h"
 #include "system/registry.h"
 #include "system/resources.h"
