@@ -51,7 +51,8 @@ IUnknown* COleControl::Parts::Find(REFIID iid) {
     if (iid == uuidof<IOleObject>()) return &oleObject;
     if (iid == uuidof<IOleInPlaceObject>() || iid == uuidof<IOleWindow>()) return &inPlaceObject;
     if (iid == uuidof<IOleControl>()) return &oleControl;
-    if (iid == uuidof<IPersistStreamInit>()) return &persistStreamInit;
+    // IPersistStream's methods are IPersistStreamInit's first four, in the same places.
+    if (iid == uuidof<IPersistStreamInit>() || iid == uuidof<IPersistStream>()) return &persistStreamInit;
     if (iid == uuidof<IPersistPropertyBag>()) return &persistPropertyBag;
     if (iid == uuidof<IPersist>()) return &persistStreamInit;
     if (iid == uuidof<ISpecifyPropertyPages>()) return &specifyPropertyPages;
@@ -315,12 +316,12 @@ HRESULT COleControl::Parts::PersistStreamInit::Save(IStream* stream, BOOL clearD
 }
 
 // The exact size: the set is encoded once to measure it.
-HRESULT COleControl::Parts::PersistStreamInit::GetSizeMax(ULONGLONG* size) {
+HRESULT COleControl::Parts::PersistStreamInit::GetSizeMax(ULARGE_INTEGER* size) {
     if (!size) return E_POINTER;
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CStreamPropExchange px;
     owner->m_parts->SaveTo(px, FALSE);
-    *size = vx::EncodePropertySet(px.Records()).size();
+    size->QuadPart = vx::EncodePropertySet(px.Records()).size();
     return S_OK;
 }
 

@@ -89,7 +89,7 @@ struct COleControl::Parts {
         HRESULT STDMETHODCALLTYPE IsDirty() override { return owner->m_bModified ? S_OK : S_FALSE; }
         HRESULT STDMETHODCALLTYPE Load(IStream* stream) override;
         HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clearDirty) override;
-        HRESULT STDMETHODCALLTYPE GetSizeMax(ULONGLONG* size) override;
+        HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) override;
         HRESULT STDMETHODCALLTYPE InitNew() override;
     } persistStreamInit;
 

@@ -24,21 +24,44 @@ protected:
     ~ISequentialStream() = default;
 };
 
+// A stream's statistics (Stat); nothing here reads them.
+struct STATSTG;
+
 struct IStream : ISequentialStream {
     static constexpr IID kIID = {0x0000000C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT STDMETHODCALLTYPE Seek(LONGLONG move, DWORD origin, ULONGLONG* position) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetSize(ULONGLONG size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER bytes, ULARGE_INTEGER* read,
+                                             ULARGE_INTEGER* written) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Commit(DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Revert() = 0;
+    virtual HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD lockType) = 0;
+    virtual HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD lockType) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Stat(STATSTG* statistics, DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Clone(IStream** copy) = 0;
 
 protected:
     ~IStream() = default;
 };
 
+struct IPersistStream : IPersist {
+    static constexpr IID kIID = {0x00000109, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    virtual HRESULT STDMETHODCALLTYPE IsDirty() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Load(IStream* stream) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clearDirty) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) = 0;
+
+protected:
+    ~IPersistStream() = default;
+};
+
+// IPersistStream's methods, in the same order, and InitNew.
 struct IPersistStreamInit : IPersist {
     static constexpr IID kIID = {0x7FD52380, 0x4E07, 0x101B, {0xAE, 0x2D, 0x08, 0x00, 0x2B, 0x2E, 0xC7, 0x13}};
     virtual HRESULT STDMETHODCALLTYPE IsDirty() = 0;
     virtual HRESULT STDMETHODCALLTYPE Load(IStream* stream) = 0;
     virtual HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clearDirty) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetSizeMax(ULONGLONG* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) = 0;
     virtual HRESULT STDMETHODCALLTYPE InitNew() = 0;
 
 protected:
