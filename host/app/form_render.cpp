@@ -46,9 +46,10 @@ bool RenderFormMetafile(RunningForm& form, const std::filesystem::path& file) {
     }
     for (const RunningForm::Item& item : form.items()) {
         if (!item.control) continue;
-        const RECT bounds = ItemRect(item);
+        const RECT place = ItemRect(item);
+        const RECTL bounds = {place.left, place.top, place.right, place.bottom};
         if (const auto view = ComPtr<IUnknown>(item.control->object()).As<IViewObject>())
-            view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr);
+            view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr, nullptr, 0);
     }
     HMETAFILE metafile = CloseMetaFile(dc);
     std::vector<BYTE> bytes;

@@ -26,6 +26,7 @@ using LCID = DWORD;
 using LANGID = WORD;
 using COLORREF = DWORD;
 using UINT_PTR = std::uintptr_t;
+using ULONG_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

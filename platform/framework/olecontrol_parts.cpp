@@ -137,7 +137,17 @@ HRESULT COleControl::Parts::OleObject::Close(DWORD) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG* msg, IOleClientSite*, LONG, HWND parent,
+HRESULT COleControl::Parts::OleObject::GetMoniker(DWORD, DWORD, IMoniker** moniker) {
+    if (moniker) *moniker = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT COleControl::Parts::OleObject::GetClipboardData(DWORD, IDataObject** data) {
+    if (data) *data = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, MSG* msg, IOleClientSite*, LONG, HWND parent,
                                               LPCRECT rect) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
@@ -171,7 +181,7 @@ HRESULT COleControl::Parts::OleObject::GetUserType(DWORD, LPOLESTR* name) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::SetExtent(DWORD aspect, const SIZEL* size) {
+HRESULT COleControl::Parts::OleObject::SetExtent(DWORD aspect, SIZEL* size) {
     if (aspect != DVASPECT_CONTENT) return E_INVALIDARG;
     if (!size) return E_POINTER;
     AFX_MANAGE_STATE(owner->m_pModuleState);
@@ -186,6 +196,16 @@ HRESULT COleControl::Parts::OleObject::GetExtent(DWORD aspect, SIZEL* size) {
     if (!owner->m_bExtentSet) return static_cast<HRESULT>(0x80040007);  // OLE_E_BLANK
     *size = SIZEL{owner->m_cxExtent, owner->m_cyExtent};
     return S_OK;
+}
+
+HRESULT COleControl::Parts::OleObject::Advise(IAdviseSink*, DWORD* connection) {
+    if (connection) *connection = 0;
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT COleControl::Parts::OleObject::EnumAdvise(IEnumSTATDATA** advises) {
+    if (advises) *advises = nullptr;
+    return OLE_E_ADVISENOTSUPPORTED;
 }
 
 HRESULT COleControl::Parts::OleObject::GetMiscStatus(DWORD, DWORD* status) {

@@ -52,14 +52,30 @@ struct COleControl::Parts {
         HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) override;
         HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
         HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) override;
-        HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, const MSG* msg, IOleClientSite* site, LONG index, HWND parent,
+        // A control is embedded, never linked: it has no moniker.
+        HRESULT STDMETHODCALLTYPE SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** moniker) override;
+        // It is made and kept through its persistence interfaces, not through data transfer.
+        HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject** data) override;
+        HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, MSG* msg, IOleClientSite* site, LONG index, HWND parent,
                                          LPCRECT rect) override;
         HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** verbs) override;
+        // Nothing of it is cached from elsewhere: it is always up to date.
+        HRESULT STDMETHODCALLTYPE Update() override { return S_OK; }
+        HRESULT STDMETHODCALLTYPE IsUpToDate() override { return S_OK; }
         HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* clsid) override;
         HRESULT STDMETHODCALLTYPE GetUserType(DWORD form, LPOLESTR* name) override;
-        HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, const SIZEL* size) override;
+        HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) override;
         HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) override;
+        // Changes reach the container through the site (IVxSiteTrace, IPropertyNotifySink and
+        // repaint requests), not through advise sinks.
+        HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override;
+        HRESULT STDMETHODCALLTYPE Unadvise(DWORD) override { return OLE_E_NOCONNECTION; }
+        HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** advises) override;
         HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD aspect, DWORD* status) override;
+        // The control draws in its own colours and the system's.
+        HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
     } oleObject;
 
     struct InPlaceObject final : IOleInPlaceObject {
@@ -120,8 +136,16 @@ struct COleControl::Parts {
     struct ViewObject final : IViewObject {
         COleControl* owner;
         VX_CONTROL_PART_IUNKNOWN
-        HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo, void* targetDevice, HDC targetDC,
-                                       HDC hdc, LPCRECT bounds, LPCRECT windowBounds) override;
+        HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* targetDevice,
+                                       HDC targetDC, HDC hdc, LPCRECTL bounds, LPCRECTL windowBounds,
+                                       BOOL(STDMETHODCALLTYPE* shouldContinue)(ULONG_PTR), ULONG_PTR context) override;
+        // The control draws with the palette of the device context it is given, at once.
+        HRESULT STDMETHODCALLTYPE GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, LOGPALETTE** colors) override;
+        HRESULT STDMETHODCALLTYPE Freeze(DWORD, LONG, void*, DWORD*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE Unfreeze(DWORD) override { return E_NOTIMPL; }
+        // As for IOleObject: the site hears of changes, advise sinks do not.
+        HRESULT STDMETHODCALLTYPE SetAdvise(DWORD, DWORD, IAdviseSink*) override { return OLE_E_ADVISENOTSUPPORTED; }
+        HRESULT STDMETHODCALLTYPE GetAdvise(DWORD*, DWORD*, IAdviseSink** sink) override;
     } viewObject;
 
     struct ProvideClassInfo final : IProvideClassInfo {

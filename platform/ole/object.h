@@ -6,6 +6,12 @@
 
 struct IOleContainer;
 struct IOleClientSite;
+// Links, data transfer and advise sinks, which the control does not offer; named by IOleObject.
+struct IMoniker;
+struct IDataObject;
+struct IAdviseSink;
+struct IEnumSTATDATA;
+struct LOGPALETTE;
 
 using SIZEL = SIZE;  // extents in HIMETRIC
 
@@ -65,16 +71,26 @@ struct IOleObject : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR containerApp, LPCOLESTR containerObject) = 0;
     virtual HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetMoniker(DWORD which, IMoniker* moniker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE InitFromData(IDataObject* data, BOOL creation, DWORD reserved) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD reserved, IDataObject** data) = 0;
     // Runs a verb; for in-place activation `parent` is the container's window and `rect` the
     // object's place in it.
-    virtual HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, const MSG* msg, IOleClientSite* site, LONG index, HWND parent,
+    virtual HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, MSG* msg, IOleClientSite* site, LONG index, HWND parent,
                                              LPCRECT rect) = 0;
     virtual HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** verbs) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Update() = 0;
+    virtual HRESULT STDMETHODCALLTYPE IsUpToDate() = 0;
     virtual HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* clsid) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetUserType(DWORD form, LPOLESTR* name) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, const SIZEL* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Advise(IAdviseSink* sink, DWORD* connection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Unadvise(DWORD connection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** advises) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD aspect, DWORD* status) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE* palette) = 0;
 
 protected:
     ~IOleObject() = default;

@@ -8,7 +8,6 @@ struct ITypeLib;
 struct ITypeComp;
 
 using HREFTYPE = DWORD;
-using ULONG_PTR = std::uintptr_t;
 
 inline constexpr MEMBERID MEMBERID_NIL = DISPID_UNKNOWN;
 

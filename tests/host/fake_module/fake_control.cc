@@ -270,7 +270,7 @@ HRESULT FakeControl::GetClientSite(IOleClientSite** site) {
     return site_ ? S_OK : E_FAIL;
 }
 
-HRESULT FakeControl::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) {
+HRESULT FakeControl::DoVerb(LONG verb, MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) {
     if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_SHOW) return E_NOTIMPL;
     if (active_) return S_OK;
     RECT position = rect ? *rect : RECT{};
@@ -318,7 +318,7 @@ HRESULT FakeControl::OnMnemonic(const MSG* msg) {
     return S_OK;
 }
 
-HRESULT FakeControl::SetExtent(DWORD aspect, const SIZEL* size) {
+HRESULT FakeControl::SetExtent(DWORD aspect, SIZEL* size) {
     if (aspect != DVASPECT_CONTENT || !size) return E_INVALIDARG;
     extent_ = *size;
     if (const auto trace = site_.As<IVxSiteTrace>()) trace->OnLayout();
