@@ -264,7 +264,7 @@ HRESULT COleControl::Parts::OleControl::GetControlInfo(CONTROLINFO* info) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleControl::OnMnemonic(const MSG* msg) {
+HRESULT COleControl::Parts::OleControl::OnMnemonic(MSG* msg) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
     owner->OnMnemonic(msg);

@@ -93,7 +93,7 @@ struct COleControl::Parts {
         COleControl* owner;
         VX_CONTROL_PART_IUNKNOWN
         HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO* info) override;
-        HRESULT STDMETHODCALLTYPE OnMnemonic(const MSG* msg) override;
+        HRESULT STDMETHODCALLTYPE OnMnemonic(MSG* msg) override;
         HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID id) override;
         HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL) override { return S_OK; }
     } oleControl;

@@ -56,6 +56,7 @@ protected:
 struct IOleClientSite : IUnknown {
     static constexpr IID kIID = {0x00000118, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
     virtual HRESULT STDMETHODCALLTYPE SaveObject() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) = 0;
     virtual HRESULT STDMETHODCALLTYPE ShowObject() = 0;
     virtual HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL show) = 0;

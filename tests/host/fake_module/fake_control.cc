@@ -277,8 +277,13 @@ HRESULT FakeControl::DoVerb(LONG verb, MSG*, IOleClientSite*, LONG, HWND parent,
     if (const auto inPlace = site_.As<IOleInPlaceSite>()) {
         if (inPlace->CanInPlaceActivate() != S_OK) return E_FAIL;
         if (!parent) inPlace->GetWindow(&parent);
-        RECT clip;
-        if (!rect) inPlace->GetWindowContext(&position, &clip);
+        if (!rect) {
+            ComPtr<IOleInPlaceFrame> frame;
+            ComPtr<IOleInPlaceUIWindow> document;
+            RECT clip;
+            OLEINPLACEFRAMEINFO frameInfo{sizeof(OLEINPLACEFRAMEINFO)};
+            inPlace->GetWindowContext(frame.Put(), document.Put(), &position, &clip, &frameInfo);
+        }
         inPlace->OnInPlaceActivate();
     }
     if (parent) window_ = std::make_unique<FakeWindow>(parent, position, [this](const std::string& description) {
@@ -310,7 +315,7 @@ HRESULT FakeControl::GetControlInfo(CONTROLINFO* info) {
     return S_OK;
 }
 
-HRESULT FakeControl::OnMnemonic(const MSG* msg) {
+HRESULT FakeControl::OnMnemonic(MSG* msg) {
     if (!msg) return E_POINTER;
     char text[48];
     std::snprintf(text, sizeof text, "mnemonic 0x%02X", static_cast<unsigned>(msg->wParam));

@@ -59,7 +59,7 @@ public:
     // IOleControl
     // Alt with the caption's "&" character, when it has one.
     HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO* info) override;
-    HRESULT STDMETHODCALLTYPE OnMnemonic(const MSG* msg) override;
+    HRESULT STDMETHODCALLTYPE OnMnemonic(MSG* msg) override;
     HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID id) override;
     HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL) override { return S_OK; }
 
