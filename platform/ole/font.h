@@ -17,6 +17,9 @@ inline constexpr DISPID DISPID_FONT_STRIKE = 6;
 inline constexpr DISPID DISPID_FONT_WEIGHT = 7;
 inline constexpr DISPID DISPID_FONT_CHARSET = 8;
 
+// The metrics of a font's handle (QueryTextMetrics), which is not offered.
+struct TEXTMETRICOLE;
+
 struct IFont : IUnknown {
     static constexpr IID kIID = {0xBEF6E002, 0xA874, 0x101A, {0x8B, 0xBA, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
     virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
@@ -39,12 +42,18 @@ struct IFont : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE put_Weight(SHORT weight) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Charset(SHORT* charset) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_Charset(SHORT charset) = 0;
-    // Not offered yet (E_NOTIMPL): fonts are turned into GDI fonts by the graphics layer.
+    // Not offered yet (E_NOTIMPL): fonts are turned into GDI fonts by the graphics layer. The
+    // handle's scaling, metrics and sharing (SetRatio to SetHdc) go with it.
     virtual HRESULT STDMETHODCALLTYPE get_hFont(HFONT* font) = 0;
     // A new font object with the same description and no connections.
     virtual HRESULT STDMETHODCALLTYPE Clone(IFont** copy) = 0;
     // S_OK when `other` describes the same font (face names compared without case), else S_FALSE.
     virtual HRESULT STDMETHODCALLTYPE IsEqual(IFont* other) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetRatio(LONG logicalHeight, LONG himetricHeight) = 0;
+    virtual HRESULT STDMETHODCALLTYPE QueryTextMetrics(TEXTMETRICOLE* metrics) = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddRefHfont(HFONT font) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ReleaseHfont(HFONT font) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetHdc(HDC dc) = 0;
 
 protected:
     ~IFont() = default;

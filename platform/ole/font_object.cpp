@@ -113,6 +113,12 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE IsEqual(IFont* other) override;
+    // These work on the font's handle, which get_hFont does not give either.
+    HRESULT STDMETHODCALLTYPE SetRatio(LONG, LONG) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryTextMetrics(TEXTMETRICOLE*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE AddRefHfont(HFONT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ReleaseHfont(HFONT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetHdc(HDC) override { return E_NOTIMPL; }
 
     // IDispatch (of IFontDisp)
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
