@@ -92,7 +92,7 @@ std::string FormData::ColumnText(const std::string& column) {
     const SqliteValue value = cursor_->Table().ColumnValue(cursor_->Place().row.rowid, *index);
     if (!value) return {};
     vx::Variant text;
-    const vx::Variant read = VariantFromSqlite(value.get());
+    vx::Variant read = VariantFromSqlite(value.get());
     if (FAILED(VariantChangeType(text.Get(), read.Get(), 0, VT_BSTR)) || !text.Get()->bstrVal) return {};
     return NarrowAnsi(std::u16string_view(text.Get()->bstrVal, SysStringLen(text.Get()->bstrVal)));
 }

@@ -69,7 +69,7 @@ HRESULT ControlSite::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VA
     if (!value) return DISP_E_MEMBERNOTFOUND;
     if (!result) return S_OK;
     VariantInit(result);
-    return VariantCopy(result, value->Get());
+    return VariantCopy(result, const_cast<VARIANT*>(value->Get()));
 }
 
 void ControlSite::Trace(const std::string& what) {

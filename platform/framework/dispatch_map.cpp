@@ -29,7 +29,7 @@ std::string LowerAscii(std::string_view name) {
 HRESULT ConvertArgument(const VARIANT& arg, VARTYPE vt, VARIANT* out) {
     VARIANT direct;
     VariantInit(&direct);
-    HRESULT hr = VariantCopyInd(&direct, &arg);
+    HRESULT hr = VariantCopyInd(&direct, const_cast<VARIANT*>(&arg));
     if (FAILED(hr)) return hr;
     if (vt == VT_VARIANT) {
         *out = direct;

@@ -39,7 +39,7 @@ void CFontHolder::InitializeFont(const FONTDESC* description, IDispatch* existin
         if (SUCCEEDED(existing->QueryInterface(uuidof<IFont>(), source.PutVoid())) && source)
             source->Clone(font.Put());
     }
-    if (!font && description) OleCreateFontIndirect(description, uuidof<IFont>(), font.PutVoid());
+    if (!font && description) OleCreateFontIndirect(const_cast<FONTDESC*>(description), uuidof<IFont>(), font.PutVoid());
     m_pFont = font.Detach();
     Advise();
 }

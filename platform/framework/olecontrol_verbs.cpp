@@ -29,7 +29,7 @@ public:
         return given == count ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-        next_ = std::min(verbs_.size(), next_ + count);
+        next_ = std::min<std::size_t>(verbs_.size(), next_ + count);
         return next_ < verbs_.size() ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE Reset() override {

@@ -25,7 +25,7 @@ StreamTag TagOf(VARTYPE vt) {
     case VT_I4: return StreamTag::Long;
     case VT_R4: return StreamTag::Float;
     case VT_BOOL: return StreamTag::Bool;
-    case VT_COLOR: return StreamTag::Color;
+    case vx::kExchangeColor: return StreamTag::Color;
     default: return StreamTag::String;
     }
 }
@@ -37,7 +37,7 @@ std::vector<BYTE> EncodeValue(VARTYPE vt, const void* value) {
     case VT_I4: out.U32(static_cast<DWORD>(*static_cast<const LONG*>(value))); break;
     case VT_R4: out.U32(std::bit_cast<DWORD>(*static_cast<const FLOAT*>(value))); break;
     case VT_BOOL: out.U8(*static_cast<const BOOL*>(value) ? 1 : 0); break;
-    case VT_COLOR: out.U32(*static_cast<const DWORD*>(value)); break;
+    case vx::kExchangeColor: out.U32(*static_cast<const DWORD*>(value)); break;
     case VT_BSTR: {
         const std::string& text = *static_cast<const std::string*>(value);
         out.Bytes(std::span(reinterpret_cast<const BYTE*>(text.data()), text.size()));

@@ -82,4 +82,4 @@ struct FONTDESC {
 };
 
 // Creates a font object from `desc` and returns its interface `iid`.
-HRESULT OleCreateFontIndirect(const FONTDESC* desc, REFIID iid, void** font);
+HRESULT OleCreateFontIndirect(FONTDESC* desc, REFIID iid, void** font);

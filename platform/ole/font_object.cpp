@@ -259,7 +259,7 @@ HRESULT FontObject::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
 
 }  // namespace
 
-HRESULT OleCreateFontIndirect(const FONTDESC* desc, REFIID iid, void** font) {
+HRESULT OleCreateFontIndirect(FONTDESC* desc, REFIID iid, void** font) {
     if (!font) return E_POINTER;
     *font = nullptr;
     if (!desc) return E_POINTER;

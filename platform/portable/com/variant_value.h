@@ -37,7 +37,7 @@ public:
     explicit Variant(std::span<const BYTE> bytes);
 
     // Copies `value` deeply (strings duplicated, interfaces referenced, arrays copied).
-    explicit Variant(const VARIANT& value) : Variant() { VariantCopy(&v_, &value); }
+    explicit Variant(const VARIANT& value) : Variant() { VariantCopy(&v_, const_cast<VARIANT*>(&value)); }
     // Takes over a VARIANT the caller owns, leaving it empty.
     static Variant Adopt(VARIANT& value) {
         Variant result;

@@ -163,7 +163,9 @@ HRESULT FakeControl::GetValue(DISPID id, VARIANT& result) {
 
 HRESULT FakeControl::PutValue(DISPID id, const VARIANT& value, EXCEPINFO* exception) {
     vx::Variant converted;
-    const auto convert = [&](VARTYPE vt) { return VariantChangeType(converted.Put(), &value, 0, vt); };
+    const auto convert = [&](VARTYPE vt) {
+        return VariantChangeType(converted.Put(), const_cast<VARIANT*>(&value), 0, vt);
+    };
     HRESULT hr = S_OK;
     switch (id) {
     case ids::Caption:
@@ -306,7 +308,7 @@ HRESULT FakeControl::GetControlInfo(CONTROLINFO* info) {
     const size_t amp = caption.find('&');
     accelerator_.reset();
     if (amp != std::string::npos && amp + 1 < caption.size()) {
-        const ACCEL entry = {FVIRTKEY | FALT, static_cast<WORD>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), 1};
+        ACCEL entry = {FVIRTKEY | FALT, static_cast<WORD>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), 1};
         accelerator_.reset(CreateAcceleratorTableA(&entry, 1));
     }
     info->hAccel = accelerator_.get();
@@ -376,8 +378,8 @@ HRESULT FakeControl::GetClassID(CLSID* clsid) {
 }
 
 HRESULT FakeControl::InitNew() {
-    const FONTDESC description = {sizeof(FONTDESC), const_cast<LPOLESTR>(u"MS Sans Serif"), {{80000, 0}}, 400, 0,
-                                  FALSE, FALSE, FALSE};
+    FONTDESC description = {sizeof(FONTDESC), const_cast<LPOLESTR>(u"MS Sans Serif"), {{80000, 0}}, 400, 0,
+                            FALSE, FALSE, FALSE};
     return OleCreateFontIndirect(&description, IID_IFontDisp, font_.PutVoid());
 }
 
