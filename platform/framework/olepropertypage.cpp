@@ -13,7 +13,7 @@ struct COlePropertyPage::PagePart final : IPropertyPage {
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
-        if (iid != IID_IUnknown && iid != IPropertyPage::kIID) return E_NOINTERFACE;
+        if (iid != IID_IUnknown && iid != uuidof<IPropertyPage>()) return E_NOINTERFACE;
         *object = static_cast<IPropertyPage*>(this);
         AddRef();
         return S_OK;

@@ -47,7 +47,7 @@ HRESULT CreatePropertyPage(REFCLSID clsid, LoadedModules& modules, ComPtr<IPrope
     ComPtr<IClassFactory> factory;
     HRESULT hr = getClassObject(clsid, IID_IClassFactory, factory.PutVoid());
     if (FAILED(hr)) return hr;
-    return factory->CreateInstance(nullptr, IPropertyPage::kIID, page.PutVoid());
+    return factory->CreateInstance(nullptr, uuidof<IPropertyPage>(), page.PutVoid());
 }
 
 }  // namespace vx

@@ -23,7 +23,7 @@ ComPtr<IPictureDisp> EmptyPicture() {
     none.cbSizeofstruct = sizeof none;
     none.picType = PICTYPE_NONE;
     ComPtr<IPictureDisp> picture;
-    OleCreatePictureIndirect(&none, IPictureDisp::kIID, TRUE, picture.PutVoid());
+    OleCreatePictureIndirect(&none, uuidof<IPictureDisp>(), TRUE, picture.PutVoid());
     return picture;
 }
 
@@ -78,7 +78,7 @@ private:
                                 MB_ICONEXCLAMATION | MB_OK);
                     continue;
                 }
-                loaded->QueryInterface(IPictureDisp::kIID, picture.PutVoid());
+                loaded->QueryInterface(uuidof<IPictureDisp>(), picture.PutVoid());
             } else {
                 picture = EmptyPicture();
             }

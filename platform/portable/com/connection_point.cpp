@@ -29,7 +29,7 @@ HRESULT FindConnectionPoint(std::span<ConnectionPoint* const> points, REFIID iid
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (iid != IID_IUnknown && iid != IConnectionPoint::kIID) return E_NOINTERFACE;
+    if (iid != IID_IUnknown && iid != uuidof<IConnectionPoint>()) return E_NOINTERFACE;
     *object = static_cast<IConnectionPoint*>(this);
     AddRef();
     return S_OK;

@@ -6,7 +6,7 @@
 //
 //   class Font : public vx::ComObject<Font, IFont, vx::ConnectionPointContainer> {
 //       Font() { Offer(notify_); }
-//       vx::ConnectionPoint notify_{this, IPropertyNotifySink::kIID};
+//       vx::ConnectionPoint notify_{this, uuidof<IPropertyNotifySink>()};
 //       void Changed(DISPID id) {
 //           notify_.ForEachSink<IPropertyNotifySink>([&](IPropertyNotifySink* s) { s->OnChanged(id); });
 //       }
