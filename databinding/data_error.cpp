@@ -2,6 +2,7 @@
 // message from the string table.
 #include "control/control.h"
 #include "framework/module_state.h"
+#include "resources/resource.h"
 #include "system/resources.h"
 
 namespace {
@@ -12,17 +13,17 @@ struct DataErrorMessage {
 };
 
 constexpr DataErrorMessage kDataErrors[] = {
-    {E_FAIL, 2037},
-    {E_OUTOFMEMORY, 2038},
-    {CURSOR_DB_E_BADBOOKMARK, 2039},
-    {CURSOR_DB_E_ROWDELETED, 2040},
-    {CURSOR_DB_E_UPDATEINPROGRESS, 2041},
-    {CURSOR_DB_E_CANTLOCK, 2042},
-    {CURSOR_DB_E_DATACHANGED, 2044},
-    {CURSOR_DB_E_SCHEMAVIOLATION, 2045},
-    {CURSOR_DB_E_NOTSUPPORTED, 2047},
+    {E_FAIL, IDS_DATA_PROVIDER_ERROR},
+    {E_OUTOFMEMORY, IDS_DATA_OUT_OF_MEMORY},
+    {CURSOR_DB_E_BADBOOKMARK, IDS_DATA_BAD_BOOKMARK},
+    {CURSOR_DB_E_ROWDELETED, IDS_DATA_ROW_DELETED},
+    {CURSOR_DB_E_UPDATEINPROGRESS, IDS_DATA_UPDATE_IN_PROGRESS},
+    {CURSOR_DB_E_CANTLOCK, IDS_DATA_CANT_LOCK},
+    {CURSOR_DB_E_DATACHANGED, IDS_DATA_CHANGED},
+    {CURSOR_DB_E_SCHEMAVIOLATION, IDS_DATA_SCHEMA_VIOLATION},
+    {CURSOR_DB_E_NOTSUPPORTED, IDS_DATA_NOT_SUPPORTED},
 };
-constexpr UINT kUnknownDataError = 2046;
+constexpr UINT kUnknownDataError = IDS_DATA_UNKNOWN_ERROR;
 
 UINT MessageIdFor(HRESULT hr) {
     for (const DataErrorMessage& entry : kDataErrors) {

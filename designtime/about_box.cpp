@@ -2,7 +2,7 @@
 
 #include "control/control.h"
 #include "framework/dialog.h"
-#include "resources/dialog_templates.h"
+#include "resources/resource.h"
 
 void ShowAboutBox() {
     CDialog about(IDD_ABOUTBOX_VXCMD);

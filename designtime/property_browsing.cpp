@@ -5,13 +5,14 @@
 #include "control/control.h"
 #include "ole/browsing.h"
 #include "ole/dispids.h"
+#include "resources/resource.h"
 #include "system/resources.h"
 
 namespace {
 
 namespace dispid = VXCmdLib::_DVXCmd;
 
-constexpr UINT kBorderStyleTexts[] = {2048, 2049, 2050};  // "0 - None" ... "2 - Square Corners"
+constexpr UINT kBorderStyleTexts[] = {IDS_BORDER_STYLE_NONE, IDS_BORDER_STYLE_ROUNDED, IDS_BORDER_STYLE_SQUARE};
 
 struct PageOfProperty {
     DISPID id;

@@ -6,12 +6,13 @@
 #include "designtime/about_box.h"
 #include "designtime/proppage_ids.h"
 #include "framework/propertypage_exchange.h"
+#include "resources/resource.h"
 #include "window/dialog_controls.h"
 
 namespace {
 
-constexpr UINT kTemplateId = 101;
-constexpr UINT kCaptionId = 101;
+constexpr UINT kTemplateId = IDD_PROPPAGE_VXCMD;
+constexpr UINT kCaptionId = IDS_PAGE_CAPTION;
 constexpr DWORD kHelpContext = 4001;
 // The MousePointer list's last entry, "99 - Custom", sits at this position.
 constexpr int kCustomPointerPosition = 16;

@@ -1,9 +1,10 @@
 // The button's one OLE verb.
 #include "control/control.h"
+#include "resources/resource.h"
 
 namespace {
 
-constexpr UINT kPropertiesVerbName = 200;  // "&Properties..."
+constexpr UINT kPropertiesVerbName = IDS_VERB_PROPERTIES;  // "&Properties..."
 
 }  // namespace
 

@@ -5,12 +5,13 @@
 #include "framework/factory.h"
 #include "framework/registration.h"
 #include "module/vxcmd_module.h"
+#include "resources/resource.h"
 
 namespace {
 
 constexpr LPCSTR kProgId = "VXCMD.VXCmdCtrl.1";
-constexpr UINT kUserTypeNameId = 1;
-constexpr UINT kToolboxBitmapId = 1;
+constexpr UINT kUserTypeNameId = IDS_USER_TYPE_NAME;
+constexpr UINT kToolboxBitmapId = IDB_TOOLBOX;
 // Recompose on resize, can't link inside, inside-out, activate when visible, acts like a
 // button, set the client site first.
 constexpr DWORD kMiscStatus = 0x21191;

@@ -1,15 +1,16 @@
 // The class factory of the General property page: a new CVXCmdPropPage on every request,
-// registered under its name string 2.
+// registered under its name string.
 #include "VXCmdLib.h"
 #include "designtime/proppage.h"
 #include "framework/factory.h"
 #include "framework/registration.h"
 #include "module/vxcmd_module.h"
+#include "resources/resource.h"
 
 namespace {
 
 constexpr LPCSTR kProgId = "VXCMD.VXCmdPropPage.1";
-constexpr UINT kPageNameId = 2;  // "Tessarin Command Property Page"
+constexpr UINT kPageNameId = IDS_PAGE_NAME;  // "Tessarin Command Property Page"
 
 class CVXCmdPropPageFactory : public COleObjectFactory {
 public:

@@ -4,12 +4,13 @@
 
 #include "designtime/defaults.h"
 #include "resources/module_resources.h"
+#include "resources/resource.h"
 #include "system/module.h"
 
 namespace {
 
-constexpr UINT kIniFileId = 2000;
-constexpr UINT kIniSectionId = 2001;
+constexpr UINT kIniFileId = IDS_INI_FILE;
+constexpr UINT kIniSectionId = IDS_INI_SECTION;
 
 const char kModuleAnchor = 0;
 

@@ -1,7 +1,9 @@
 #include "framework/fontholder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "com/object.h"
 #include "gdi/fonts.h"
@@ -126,7 +128,9 @@ HFONT CFontHolder::Select(HDC dc, LONG cyLogical, LONG cyHimetric) {
     m_pFont->get_Size(&size);
     const double points = static_cast<double>(size.int64) / 10000.0;
     const double himetric = points * 2540.0 / 72.0;
-    const LONG height = -static_cast<LONG>(std::lround(himetric * cyLogical / cyHimetric));
+    // A size beyond any height asks for the largest one rather than a height that wrapped.
+    constexpr double kLargest = std::numeric_limits<LONG>::max();
+    const LONG height = -static_cast<LONG>(std::lround(std::clamp(himetric * cyLogical / cyHimetric, -kLargest, kLargest)));
     if (!selected_ || height != cachedHeight_) {
         // The rest of the description (its name is a string to copy) only for a new font.
         FONTDESC description;

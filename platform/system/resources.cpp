@@ -1,5 +1,8 @@
 #include "system/resources.h"
 
+#include "com/bstr.h"
+#include "system/resources_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -18,6 +21,11 @@ namespace {
 // An id, or a name in upper case (names are matched without regard to case).
 using ResourceKey = std::variant<WORD, std::string>;
 
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 ResourceKey KeyOf(LPCSTR name) {
     if (IS_INTRESOURCE(name)) return static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
     const std::string_view text(name);
@@ -26,9 +34,12 @@ ResourceKey KeyOf(LPCSTR name) {
         const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), id);
         if (error == std::errc() && end == text.data() + text.size() && id <= 0xFFFF) return static_cast<WORD>(id);
     }
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
+    return Upper(std::string(text));
+}
+
+ResourceKey KeyOf(const ResourceId& id) {
+    if (const WORD* ordinal = std::get_if<WORD>(&id)) return *ordinal;
+    return Upper(NarrowAnsi(std::get<std::u16string>(id)));
 }
 
 struct StoredResource {
@@ -38,9 +49,17 @@ struct StoredResource {
     DWORD size;
 };
 
+std::unique_ptr<StoredResource> Store(ResourceKey type, ResourceKey name, std::span<const BYTE> bytes) {
+    auto stored = std::make_unique<StoredResource>(StoredResource{
+        std::move(type), std::move(name), std::make_unique<BYTE[]>(std::max<std::size_t>(bytes.size(), 1)),
+        static_cast<DWORD>(bytes.size())});
+    std::ranges::copy(bytes, stored->bytes.get());
+    return stored;
+}
+
 struct Registration {
-    unsigned serial;
-    HINSTANCE module;
+    unsigned serial = 0;
+    HINSTANCE module = nullptr;
     std::vector<std::unique_ptr<StoredResource>> resources;
     std::map<UINT, std::string> strings;
 };
@@ -52,18 +71,8 @@ public:
         return table;
     }
 
-    unsigned Add(HINSTANCE module, std::span<const ResourceEntry> resources, std::span<const StringEntry> strings) {
-        Registration registration{0, module ? module : ExecutableModule(), {}, {}};
-        for (const ResourceEntry& entry : resources) {
-            auto stored = std::make_unique<StoredResource>(StoredResource{
-                KeyOf(entry.type), KeyOf(entry.name), std::make_unique<BYTE[]>(std::max<std::size_t>(entry.bytes.size(), 1)),
-                static_cast<DWORD>(entry.bytes.size())});
-            std::ranges::copy(entry.bytes, stored->bytes.get());
-            registration.resources.push_back(std::move(stored));
-        }
-        for (const StringEntry& entry : strings) {
-            if (entry.text) registration.strings.try_emplace(entry.id, entry.text);
-        }
+    unsigned Add(HINSTANCE module, Registration registration) {
+        registration.module = module ? module : ExecutableModule();
         std::scoped_lock lock(mutex_);
         registration.serial = ++last_serial_;
         registrations_.push_back(std::move(registration));
@@ -135,7 +144,35 @@ ResourceRegistration::~ResourceRegistration() {
 
 ResourceRegistration RegisterModuleResources(HINSTANCE module, std::span<const ResourceEntry> resources,
                                              std::span<const StringEntry> strings) {
-    return ResourceRegistration(ResourceTable::Instance().Add(module, resources, strings));
+    Registration registration;
+    for (const ResourceEntry& entry : resources)
+        registration.resources.push_back(Store(KeyOf(entry.type), KeyOf(entry.name), entry.bytes));
+    for (const StringEntry& entry : strings) {
+        if (entry.text) registration.strings.try_emplace(entry.id, entry.text);
+    }
+    return ResourceRegistration(ResourceTable::Instance().Add(module, std::move(registration)));
+}
+
+ResourceRegistration RegisterResourceFile(HINSTANCE module, std::span<const BYTE> resourceFile) {
+    const std::optional<std::vector<ResourceFileEntry>> entries = ReadResourceFile(resourceFile);
+    if (!entries) return {};
+    Registration registration;
+    const ResourceKey stringType = KeyOf(RT_STRING);
+    for (const ResourceFileEntry& entry : *entries) {
+        ResourceKey type = KeyOf(entry.type);
+        ResourceKey name = KeyOf(entry.name);
+        if (type == stringType) {
+            const std::optional<StringBundle> bundle = ReadStringBundle(entry.bytes);
+            const WORD* number = std::get_if<WORD>(&name);
+            if (!bundle || !number || *number == 0) return {};
+            const UINT first = (*number - 1u) * kStringsPerBundle;
+            for (UINT i = 0; i < kStringsPerBundle; ++i) {
+                if (!(*bundle)[i].empty()) registration.strings.try_emplace(first + i, NarrowAnsi((*bundle)[i]));
+            }
+        }
+        registration.resources.push_back(Store(std::move(type), std::move(name), entry.bytes));
+    }
+    return ResourceRegistration(ResourceTable::Instance().Add(module, std::move(registration)));
 }
 
 }  // namespace vx

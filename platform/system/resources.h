@@ -1,14 +1,19 @@
-// Resources and string tables of modules. A module declares its resources in a table (type,
-// name, bytes) and its strings in another (id, text); a static registration object in the
-// module hands both to the platform when the module is loaded and takes them back when it is
-// unloaded:
+// Resources and string tables of modules. A module hands its resources to the platform when it
+// is loaded, through a static registration object that takes them back when it is unloaded:
+// either as a compiled resource file (.res, system/resources_file.h), whose string-table
+// bundles become its strings,
+//
+//   static const vx::ResourceRegistration registration =
+//       vx::RegisterResourceFile(vx::ModuleFromAddress(&registration), kResourceFileBytes);
+//
+// or as a table of resources (type, name, bytes) and a table of strings (id, text):
 //
 //   const vx::ResourceEntry kResources[] = {{RT_BITMAP, MAKEINTRESOURCEA(1), kToolboxBitmap}, ...};
 //   const vx::StringEntry kStrings[] = {{1, "Tessarin Command Button"}, ...};
 //   static const vx::ResourceRegistration registration =
 //       vx::RegisterModuleResources(vx::ModuleFromAddress(&registration), kResources, kStrings);
 //
-// The platform and the host register theirs the same way.
+// The platform and the host register theirs with tables.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +77,7 @@ public:
 private:
     friend ResourceRegistration RegisterModuleResources(HINSTANCE, std::span<const ResourceEntry>,
                                                         std::span<const StringEntry>);
+    friend ResourceRegistration RegisterResourceFile(HINSTANCE, std::span<const BYTE>);
     explicit ResourceRegistration(unsigned serial) : serial_(serial) {}
 
     unsigned serial_ = 0;
@@ -79,5 +85,9 @@ private:
 
 ResourceRegistration RegisterModuleResources(HINSTANCE module, std::span<const ResourceEntry> resources,
                                              std::span<const StringEntry> strings);
+// Registers every entry of the resource file, and the strings of its RT_STRING bundles in
+// the module's string table (as Windows-1252 text). Registers nothing when the bytes are not
+// a well-formed resource file.
+ResourceRegistration RegisterResourceFile(HINSTANCE module, std::span<const BYTE> resourceFile);
 
 }  // namespace vx

@@ -1,241 +1,276 @@
 #include "typelib/binary_reader.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
+#include <map>
 
-#include "typelib/binary_format.h"
+#include "typelib/binary_file_view.h"
+#include "typelib/model_check.h"
+#include "typelib/standard_types.h"
 
 namespace vx::typelib {
 namespace {
 
-// Reads little-endian fields; the first read past the end marks the reader failed, and every
-// later read then yields zeros, so parsing code checks once at the end.
-class ByteReader {
+using namespace binary;
+
+class LibraryReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit LibraryReader(std::span<const std::uint8_t> bytes) : file_(bytes) {}
 
-    bool Failed() const { return failed_; }
-    bool AtEnd() const { return pos_ == bytes_.size(); }
-    void Fail() { failed_ = true; }
-
-    std::uint8_t U8() { return static_cast<std::uint8_t>(Little(1)); }
-    std::uint16_t U16() { return static_cast<std::uint16_t>(Little(2)); }
-    std::uint32_t U32() { return Little(4); }
-    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-
-    GUID Guid() {
-        GUID g{};
-        g.Data1 = U32();
-        g.Data2 = U16();
-        g.Data3 = U16();
-        for (BYTE& b : g.Data4) b = U8();
-        return g;
-    }
-
-    std::string Str() {
-        std::uint32_t length = U32();
-        if (length > binary::kMaxStringLength || !Has(length)) {
-            Fail();
-            return {};
-        }
-        std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
-        pos_ += length;
-        return s;
-    }
-
-    // A list length; each element takes at least one byte, so a count beyond what is left is
-    // damage, caught before anything is allocated for it.
-    std::uint32_t Count() {
-        std::uint32_t n = U32();
-        if (n > binary::kMaxMembers || !Has(n)) {
-            Fail();
-            return 0;
-        }
-        return n;
-    }
+    std::optional<Library> Read();
 
 private:
-    bool Has(std::size_t n) const { return !failed_ && bytes_.size() - pos_ >= n; }
+    void ReadImports();
+    void ReadType(std::uint32_t index, TypeEntry& type);
+    void ReadMembers(std::size_t at, std::uint32_t functions, std::uint32_t variables, TypeEntry& type);
+    Function ReadFunction(std::size_t at, std::uint16_t size);
+    Variable ReadVariable(std::size_t at, std::uint16_t size);
+    std::vector<ImplementedType> ReadImplemented(const TypeEntry& type, std::int32_t data1, std::uint32_t count);
+    TypeRef ReadTypeWord(std::uint32_t word);
+    TypeName ReadHandle(std::int32_t handle);
+    LONG ReadConstant(std::uint32_t word);
+    // The help context and doc string that follow a record's fixed part, if it has them.
+    void ReadOptional(std::size_t at, std::size_t optionalSize, DWORD& helpContext, std::string& doc);
 
-    std::uint32_t Little(int size) {
-        if (!Has(static_cast<std::size_t>(size))) {
-            Fail();
-            return 0;
-        }
-        std::uint32_t v = 0;
-        for (int i = 0; i < size; ++i) v |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
-        pos_ += static_cast<std::size_t>(size);
-        return v;
-    }
-
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
-    bool failed_ = false;
+    FileView file_;
+    Library library_;
+    std::map<std::int32_t, std::int32_t> importOfFile_;  // import file offset -> import index
 };
 
-TypeRef ReadType(ByteReader& r) {
-    TypeRef t;
-    t.vt = r.U16();
-    t.pointers = r.U8();
-    if (t.vt == VT_USERDEFINED) {
-        t.target.library = r.I32();
-        t.target.name = r.Str();
+std::optional<Library> LibraryReader::Read() {
+    if (file_.Failed() || file_.Header(kHeaderMagic) != kMagic || file_.Header(kHeaderFormatVersion) != kFormatVersion)
+        return std::nullopt;
+    Library& lib = library_;
+    lib.name = file_.Name(static_cast<std::int32_t>(file_.Header(kHeaderName)));
+    lib.doc = file_.String(static_cast<std::int32_t>(file_.Header(kHeaderDocString)));
+    lib.helpFile = file_.String(static_cast<std::int32_t>(file_.Header(kHeaderHelpFile)));
+    lib.helpContext = file_.Header(kHeaderHelpContext);
+    lib.libid = file_.Guid(static_cast<std::int32_t>(file_.Header(kHeaderLibraryGuid)));
+    std::uint32_t version = file_.Header(kHeaderVersion);
+    lib.majorVersion = static_cast<WORD>(version);
+    lib.minorVersion = static_cast<WORD>(version >> 16);
+    lib.lcid = file_.Header(kHeaderLibraryLocale);
+    lib.syskind = static_cast<SYSKIND>(file_.Header(kHeaderSystemFlags) & kSystemKindMask);
+    lib.flags = static_cast<WORD>(file_.Header(kHeaderLibraryFlags));
+    ReadImports();
+
+    // Handles of local types are record offsets, which name types once every name is known.
+    if (file_.SegmentLength(kTypes) < std::size_t{file_.TypeCount()} * kTypeRecordSize) return std::nullopt;
+    lib.types.resize(file_.TypeCount());
+    for (std::uint32_t i = 0; i < file_.TypeCount() && !file_.Failed(); ++i) {
+        if (file_.TypeOffset(i) != i * kTypeRecordSize) file_.Fail();
+        lib.types[i].name = file_.Name(file_.I32(file_.InSegment(kTypes, i * kTypeRecordSize + kTypeName * 4, 4)));
     }
-    return t;
+    for (std::uint32_t i = 0; i < file_.TypeCount() && !file_.Failed(); ++i) ReadType(i, lib.types[i]);
+
+    if (!file_.EndsAtLastPart() || !IsDescribable(lib)) return std::nullopt;
+    return std::move(library_);
 }
 
-Variable ReadVariable(ByteReader& r) {
-    Variable v;
-    v.name = r.Str();
-    v.doc = r.Str();
-    v.helpContext = r.U32();
-    v.memid = r.I32();
-    v.flags = r.U16();
-    v.type = ReadType(r);
-    bool hasValue = r.U8() != 0;
-    LONG value = r.I32();
-    if (hasValue) v.value = value;
-    return v;
+void LibraryReader::ReadImports() {
+    std::uint32_t length = file_.SegmentLength(kImportFiles);
+    for (std::uint32_t offset = 0; offset < length && !file_.Failed();) {
+        if (library_.imports.size() >= kMaxMembers) file_.Fail();
+        std::size_t at = file_.InSegment(kImportFiles, offset, 14);
+        Import import;
+        import.libid = file_.Guid(file_.I32(at));
+        import.majorVersion = file_.U16(at + 8);
+        import.minorVersion = file_.U16(at + 10);
+        std::uint32_t nameLength = file_.U16(at + 12) >> 2;
+        file_.InSegment(kImportFiles, std::int64_t{offset} + 14, nameLength);
+        importOfFile_[static_cast<std::int32_t>(offset)] = static_cast<std::int32_t>(library_.imports.size());
+        library_.imports.push_back(import);
+        offset = (offset + 14 + nameLength + 3) & ~3u;
+    }
 }
 
-Function ReadFunction(ByteReader& r) {
+TypeName LibraryReader::ReadHandle(std::int32_t handle) {
+    if (handle < 0) {
+        file_.Fail();
+        return {};
+    }
+    if ((handle & kImportHandleBit) == 0) {
+        auto index = static_cast<std::uint32_t>(handle) / kTypeRecordSize;
+        if (handle % kTypeRecordSize != 0 || index >= library_.types.size()) {
+            file_.Fail();
+            return {};
+        }
+        return {kThisLibrary, library_.types[index].name};
+    }
+    std::size_t at = file_.InSegment(kImports, handle & ~kImportHandleBit, kImportSize);
+    bool byGuid = file_.U8(at + 2) == kImportByGuid;
+    auto import = importOfFile_.find(file_.I32(at + 4));
+    std::int32_t target = file_.I32(at + 8);
+    const ImportRecord* record = import == importOfFile_.end() ? nullptr : FindImportRecord(library_.imports[import->second].libid);
+    if (!record || file_.Failed()) {
+        file_.Fail();
+        return {};
+    }
+    GUID guid = byGuid ? file_.Guid(target) : GUID_NULL;
+    auto key = std::find_if(record->types.begin(), record->types.end(), [&](const ImportedTypeKey& k) {
+        return byGuid ? guid != GUID_NULL && k.guid == guid : k.guid == GUID_NULL && k.index == static_cast<std::uint32_t>(target);
+    });
+    if (key == record->types.end()) {
+        file_.Fail();
+        return {};
+    }
+    return {import->second, std::string(key->name)};
+}
+
+TypeRef LibraryReader::ReadTypeWord(std::uint32_t word) {
+    TypeRef type;
+    if (word & kBaseTypeBit) {
+        type.vt = BaseTypeOf(word);
+        return type;
+    }
+    // Each step either ends the chain or adds a pointer level, so the limit bounds the walk.
+    auto offset = static_cast<std::int32_t>(word);
+    while (!file_.Failed()) {
+        std::size_t at = file_.InSegment(kTypeDescs, offset, kTypeDescSize);
+        VARTYPE vt = file_.U16(at);
+        std::int32_t target = file_.I32(at + 4);
+        if (vt == VT_USERDEFINED) {
+            type.vt = VT_USERDEFINED;
+            type.target = ReadHandle(target);
+            return type;
+        }
+        if (vt != VT_PTR || ++type.pointers > kMaxPointers) break;
+        if (static_cast<std::uint32_t>(target) & kBaseTypeBit) {
+            type.vt = BaseTypeOf(static_cast<std::uint32_t>(target));
+            return type;
+        }
+        offset = target;
+    }
+    file_.Fail();
+    return {};
+}
+
+LONG LibraryReader::ReadConstant(std::uint32_t word) {
+    if (word & kBaseTypeBit) {
+        if (ConstantTypeOf(word) != VT_I4) file_.Fail();
+        return ConstantValueOf(word);
+    }
+    std::size_t at = file_.InSegment(kCustomData, static_cast<std::int32_t>(word), 6);
+    if (file_.U16(at) != VT_I4) file_.Fail();
+    return file_.I32(at + 2);
+}
+
+void LibraryReader::ReadOptional(std::size_t at, std::size_t optionalSize, DWORD& helpContext, std::string& doc) {
+    if (optionalSize >= 4) helpContext = file_.U32(at);
+    if (optionalSize >= 8) doc = file_.String(file_.I32(at + 4));
+}
+
+Function LibraryReader::ReadFunction(std::size_t at, std::uint16_t size) {
     Function f;
-    f.name = r.Str();
-    f.doc = r.Str();
-    f.helpContext = r.U32();
-    f.memid = r.I32();
-    f.flags = r.U16();
-    f.invokeKind = static_cast<INVOKEKIND>(r.U8());
-    f.result = ReadType(r);
-    std::uint32_t count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) {
-        Parameter p;
-        p.name = r.Str();
-        p.type = ReadType(r);
-        p.flags = r.U16();
-        f.params.push_back(std::move(p));
+    f.result = ReadTypeWord(file_.U32(at + 4));
+    f.flags = static_cast<WORD>(file_.U32(at + 8));
+    f.invokeKind = InvokeKindOf(file_.U32(at + 16));
+    std::uint16_t count = file_.U16(at + 20);
+    std::size_t fixed = kFunctionFixedSize + std::size_t{count} * kParameterSize;
+    if (size < fixed) {
+        file_.Fail();
+        return f;
+    }
+    ReadOptional(at + kFunctionFixedSize, size - fixed, f.helpContext, f.doc);
+    for (std::size_t p = at + size - std::size_t{count} * kParameterSize; p < at + size && !file_.Failed(); p += kParameterSize) {
+        Parameter param;
+        param.type = ReadTypeWord(file_.U32(p));
+        param.name = file_.Name(file_.I32(p + 4));
+        param.flags = static_cast<USHORT>(file_.U32(p + 8));
+        f.params.push_back(std::move(param));
     }
     return f;
 }
 
-TypeEntry ReadTypeEntry(ByteReader& r) {
-    TypeEntry t;
-    t.kind = static_cast<TYPEKIND>(r.U8());
-    t.name = r.Str();
-    t.doc = r.Str();
-    t.helpContext = r.U32();
-    t.guid = r.Guid();
-    t.flags = r.U16();
-    t.aliasOf = ReadType(r);
-    std::uint32_t count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) {
-        ImplementedType impl;
-        impl.type.library = r.I32();
-        impl.type.name = r.Str();
-        impl.flags = r.I32();
-        t.implemented.push_back(std::move(impl));
-    }
-    count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) t.variables.push_back(ReadVariable(r));
-    count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) t.functions.push_back(ReadFunction(r));
-    return t;
+Variable LibraryReader::ReadVariable(std::size_t at, std::uint16_t size) {
+    Variable v;
+    v.type = ReadTypeWord(file_.U32(at + 4));
+    v.flags = static_cast<WORD>(file_.U32(at + 8));
+    if (file_.U16(at + 12) == VAR_CONST) v.value = ReadConstant(file_.U32(at + 16));
+    if (size < kVariableFixedSize) file_.Fail();
+    else ReadOptional(at + kVariableFixedSize, size - kVariableFixedSize, v.helpContext, v.doc);
+    return v;
 }
 
-// The checks that make a read model safe to describe.
-class Validator {
-public:
-    explicit Validator(const Library& library) : library_(library) {
-        for (const TypeEntry& t : library.types) localNames_.insert(t.name);
-    }
-
-    bool Valid() const {
-        if (library_.syskind < SYS_WIN16 || library_.syskind > SYS_WIN64) return false;
-        return std::all_of(library_.types.begin(), library_.types.end(),
-                           [this](const TypeEntry& t) { return ValidType(t); });
-    }
-
-private:
-    bool ValidName(const TypeName& n) const {
-        if (n.library == kThisLibrary) return localNames_.contains(n.name);
-        return n.library >= 0 && static_cast<std::size_t>(n.library) < library_.imports.size() && !n.name.empty();
-    }
-
-    bool ValidRef(const TypeRef& t) const {
-        if (t.pointers > binary::kMaxPointers) return false;
-        if (t.vt == VT_USERDEFINED) return ValidName(t.target);
-        // Plain automation types; VT_PTR is expressed by `pointers`, arrays are not described.
-        return t.vt >= VT_I2 && t.vt <= VT_HRESULT && t.vt != 15;
-    }
-
-    bool ValidType(const TypeEntry& t) const {
-        switch (t.kind) {
-        case TKIND_ENUM:
-        case TKIND_INTERFACE:
-        case TKIND_DISPATCH:
-        case TKIND_COCLASS:
-        case TKIND_ALIAS:
-            break;
-        default:
-            return false;
+void LibraryReader::ReadMembers(std::size_t at, std::uint32_t functions, std::uint32_t variables, TypeEntry& type) {
+    std::uint32_t recordsSize = file_.U32(at);
+    std::size_t records = at + 4;
+    std::size_t count = std::size_t{functions} + variables;
+    std::size_t ids = records + recordsSize;
+    std::size_t names = ids + count * 4;
+    std::size_t offsets = names + count * 4;
+    file_.U32(offsets + count * 4 - 4);  // the arrays must be whole before they are walked
+    for (std::size_t k = 0; k < count && !file_.Failed(); ++k) {
+        std::uint32_t offset = file_.U32(offsets + k * 4);
+        std::uint16_t size = file_.U16(records + offset);
+        if (offset >= recordsSize || size > recordsSize - offset) {
+            file_.Fail();
+            return;
         }
-        if (t.kind == TKIND_ALIAS ? !ValidRef(t.aliasOf) : t.aliasOf.vt != VT_EMPTY) return false;
-        for (const ImplementedType& i : t.implemented)
-            if (!ValidName(i.type)) return false;
-        for (const Variable& v : t.variables)
-            if (!ValidRef(v.type) || (t.kind == TKIND_ENUM && !v.value)) return false;
-        for (const Function& f : t.functions) {
-            if (!ValidRef(f.result)) return false;
-            if (f.invokeKind != INVOKE_FUNC && f.invokeKind != INVOKE_PROPERTYGET &&
-                f.invokeKind != INVOKE_PROPERTYPUT && f.invokeKind != INVOKE_PROPERTYPUTREF)
-                return false;
-            for (const Parameter& p : f.params)
-                if (!ValidRef(p.type)) return false;
+        std::size_t record = records + offset;
+        MEMBERID id = file_.I32(ids + k * 4);
+        std::string name = file_.Name(file_.I32(names + k * 4));
+        if (k < functions) {
+            Function f = ReadFunction(record, size);
+            f.memid = id;
+            f.name = std::move(name);
+            type.functions.push_back(std::move(f));
+        } else {
+            Variable v = ReadVariable(record, size);
+            v.memid = id;
+            v.name = std::move(name);
+            type.variables.push_back(std::move(v));
         }
-        return true;
     }
+}
 
-    const Library& library_;
-    std::unordered_set<std::string_view> localNames_;
-};
+std::vector<ImplementedType> LibraryReader::ReadImplemented(const TypeEntry& type, std::int32_t data1, std::uint32_t count) {
+    std::vector<ImplementedType> implemented;
+    if (count > kMaxMembers) file_.Fail();
+    if (count == 0 || file_.Failed()) return implemented;
+    if (type.kind != TKIND_COCLASS) {
+        if (count != 1) file_.Fail();
+        std::int32_t base = type.kind == TKIND_DISPATCH ? static_cast<std::int32_t>(file_.Header(kHeaderDispatch)) : data1;
+        implemented.push_back({ReadHandle(base), 0});
+        return implemented;
+    }
+    std::int32_t entry = data1;
+    for (std::uint32_t i = 0; i < count && !file_.Failed(); ++i) {
+        std::size_t at = file_.InSegment(kImplemented, entry, kImplementedSize);
+        implemented.push_back({ReadHandle(file_.I32(at)), file_.I32(at + 4)});
+        entry = file_.I32(at + 12);
+    }
+    return implemented;
+}
+
+void LibraryReader::ReadType(std::uint32_t index, TypeEntry& type) {
+    std::size_t at = file_.InSegment(kTypes, index * kTypeRecordSize, kTypeRecordSize);
+    auto word = [&](TypeWord w) { return file_.U32(at + static_cast<std::size_t>(w) * 4); };
+    type.kind = static_cast<TYPEKIND>(word(kTypeKind) & kTypeKindMask);
+    type.doc = file_.String(static_cast<std::int32_t>(word(kTypeDocString)));
+    type.helpContext = word(kTypeHelpContext);
+    type.guid = file_.Guid(static_cast<std::int32_t>(word(kTypeGuid)));
+    type.flags = static_cast<WORD>(word(kTypeFlags));
+    auto data1 = static_cast<std::int32_t>(word(kTypeData1));
+    if (type.kind == TKIND_ALIAS) type.aliasOf = ReadTypeWord(static_cast<std::uint32_t>(data1));
+    type.implemented = ReadImplemented(type, data1, word(kTypeImplemented) & 0xFFFF);
+    std::uint32_t functions = word(kTypeElements) & 0xFFFF;
+    std::uint32_t variables = word(kTypeElements) >> 16;
+    if (functions > kMaxMembers || variables > kMaxMembers) file_.Fail();
+    if (functions + variables > 0) ReadMembers(word(kTypeMembers), functions, variables, type);
+}
 
 }  // namespace
 
 bool LooksLikeBinaryLibrary(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= binary::kMagic.size() && std::equal(binary::kMagic.begin(), binary::kMagic.end(), bytes.begin());
+    if (bytes.size() < 4) return false;
+    std::uint32_t magic = 0;
+    for (int i = 3; i >= 0; --i) magic = magic << 8 | bytes[static_cast<std::size_t>(i)];
+    return magic == kMagic;
 }
 
 std::optional<Library> ReadBinaryLibrary(std::span<const std::uint8_t> bytes) {
     if (!LooksLikeBinaryLibrary(bytes)) return std::nullopt;
-    ByteReader r(bytes.subspan(binary::kMagic.size()));
-    if (r.U16() != binary::kFormatVersion || r.U16() != 0) return std::nullopt;
-
-    Library lib;
-    lib.name = r.Str();
-    lib.doc = r.Str();
-    lib.helpFile = r.Str();
-    lib.helpContext = r.U32();
-    lib.libid = r.Guid();
-    lib.majorVersion = r.U16();
-    lib.minorVersion = r.U16();
-    lib.lcid = r.U32();
-    lib.syskind = static_cast<SYSKIND>(r.U32());
-    lib.flags = r.U16();
-
-    std::uint32_t count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) {
-        Import imp;
-        imp.libid = r.Guid();
-        imp.majorVersion = r.U16();
-        imp.minorVersion = r.U16();
-        lib.imports.push_back(imp);
-    }
-    count = r.Count();
-    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) lib.types.push_back(ReadTypeEntry(r));
-
-    if (r.Failed() || !r.AtEnd() || !Validator(lib).Valid()) return std::nullopt;
-    return lib;
+    return LibraryReader(bytes).Read();
 }
 
 }  // namespace vx::typelib

@@ -1,6 +1,8 @@
-// Reads the binary type library file (see binary_format.h). Every field is bounds-checked and
-// the result is checked for consistency (named types exist, kinds and counts are legal), so a
-// damaged file yields nothing rather than a model that the type-information objects trip on.
+// Reads the binary type library file (see binary_format.h) into a library model. Every field is
+// bounds-checked and the result is checked for consistency (named types exist, kinds and counts
+// are legal, nothing follows the file's last part), so a damaged file yields nothing rather than
+// a model that the type-information objects trip on. References into an imported library resolve
+// only for the libraries the platform carries built in.
 #pragma once
 
 #include <cstdint>

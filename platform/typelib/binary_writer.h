@@ -1,4 +1,5 @@
-// Serialises a library model into the binary type library file (see binary_format.h).
+// Serialises a library model into the binary type library file (see binary_format.h), laid out
+// as the system's own writer lays out the same library.
 #pragma once
 
 #include <cstdint>

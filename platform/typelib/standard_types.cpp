@@ -60,6 +60,24 @@ Library Build() {
     return lib;
 }
 
+constexpr GUID OleTypeGuid(DWORD data1) { return {data1, 0xBE0F, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}}; }
+
+// The types' identities in the system's stdole2.tlb.
+constexpr ImportedTypeKey kStandardOleKeys[] = {
+    {"IUnknown", IID_IUnknown, 3, TKIND_INTERFACE},
+    {"IDispatch", IID_IDispatch, 4, TKIND_INTERFACE},
+    {"OLE_COLOR", OleTypeGuid(0x66504301), 6, TKIND_ALIAS},
+    {"OLE_XPOS_PIXELS", OleTypeGuid(0x66504302), 7, TKIND_ALIAS},
+    {"OLE_YPOS_PIXELS", OleTypeGuid(0x66504303), 8, TKIND_ALIAS},
+    {"OLE_XSIZE_PIXELS", OleTypeGuid(0x66504304), 9, TKIND_ALIAS},
+    {"OLE_YSIZE_PIXELS", OleTypeGuid(0x66504305), 10, TKIND_ALIAS},
+    {"OLE_HANDLE", OleTypeGuid(0x66504313), 19, TKIND_ALIAS},
+    {"IFontDisp", GUID_NULL, 32, TKIND_ALIAS},
+    {"IPictureDisp", GUID_NULL, 36, TKIND_ALIAS},
+};
+
+constexpr ImportRecord kStandardOleRecord = {"stdole2.tlb", 0, kStandardOleKeys};
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -73,6 +91,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::shared_ptr<const Library> StandardOleTypes() {
     static const std::shared_ptr<const Library> library = std::make_shared<const Library>(Build());
     return library;
+}
+
+const ImportRecord* FindImportRecord(const GUID& libid) {
+    return libid == LIBID_stdole ? &kStandardOleRecord : nullptr;
 }
 
 std::shared_ptr<const Library> FindBuiltInLibrary(const GUID& libid) {

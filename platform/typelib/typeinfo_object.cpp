@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "typelib/layout.h"
 #include "typelib/names.h"
 
 namespace vx::typelib {
 namespace {
-
-// Sizes as the 32-bit system lays them out, which is what the library describes.
-constexpr WORD kPointerSize = 4;
-constexpr WORD kIUnknownMethods = 3;
-constexpr WORD kIDispatchMethods = 7;
 
 struct AttrDescription : TypeInfoObject::Description {
     TYPEATTR attr{};
@@ -25,15 +21,6 @@ struct VarDescription : TypeInfoObject::Description {
     VARDESC desc{};
     VARIANT value{};
 };
-
-WORD VirtualTableSize(const TypeEntry& t) {
-    if (t.kind == TKIND_DISPATCH) return kIDispatchMethods * kPointerSize;
-    if (t.kind != TKIND_INTERFACE) return 0;
-    WORD inherited = 0;
-    if (!t.implemented.empty())
-        inherited = t.implemented.front().type.name == "IDispatch" ? kIDispatchMethods : kIUnknownMethods;
-    return static_cast<WORD>((inherited + t.functions.size()) * kPointerSize);
-}
 
 }  // namespace
 
@@ -86,13 +73,14 @@ HRESULT TypeInfoObject::GetTypeAttr(TYPEATTR** attr) {
     a.lcid = library_->Model().lcid;
     a.memidConstructor = MEMBERID_NIL;
     a.memidDestructor = MEMBERID_NIL;
-    a.cbSizeInstance = kPointerSize;
+    SYSKIND syskind = library_->Model().syskind;
+    a.cbSizeInstance = InstanceSize(t, syskind);
     a.typekind = t.kind;
     a.cFuncs = static_cast<WORD>(t.functions.size());
     a.cVars = static_cast<WORD>(t.variables.size());
     a.cImplTypes = static_cast<WORD>(t.implemented.size());
-    a.cbSizeVft = VirtualTableSize(t);
-    a.cbAlignment = kPointerSize;
+    a.cbSizeVft = VirtualTableSize(t, syskind);
+    a.cbAlignment = Alignment(t, syskind);
     a.wTypeFlags = t.flags;
     if (t.kind == TKIND_ALIAS) a.tdescAlias = MakeTypeDesc(t.aliasOf, *d);
     *attr = &d->attr;
@@ -122,7 +110,7 @@ HRESULT TypeInfoObject::GetFuncDesc(UINT index, FUNCDESC** desc) {
     fd.invkind = f.invokeKind;
     fd.callconv = CC_STDCALL;
     fd.cParams = static_cast<SHORT>(f.params.size());
-    fd.oVft = t.kind == TKIND_DISPATCH ? 0 : static_cast<SHORT>(VirtualTableSize(t) - (t.functions.size() - index) * kPointerSize);
+    fd.oVft = t.kind == TKIND_DISPATCH ? 0 : VirtualTableOffset(t, index, library_->Model().syskind);
     fd.elemdescFunc.tdesc = MakeTypeDesc(f.result, *d);
     fd.wFuncFlags = f.flags;
     *desc = &d->desc;

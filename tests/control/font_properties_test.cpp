@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "button_fixture.h"
+#include "gdi/dc.h"
+#include "gdi/fonts.h"
+#include "gdi/objects.h"
 
 namespace vxtest {
 namespace {
@@ -45,6 +48,25 @@ TEST_F(FontPropertiesTest, SetterEndsWithItsOwnModifiedLayoutRepaintAndNotify) {
 TEST_F(FontPropertiesTest, SizeThatCurrencyCannotHoldLeavesTheFontAlone) {
     ASSERT_EQ(Put("FontSize", vx::Variant(1e20)).hr, S_OK);
     EXPECT_EQ(Describe(Get("FontSize")), "r4 8.000000");
+}
+
+// Sizes whose height in pixels passes 32 bits give the largest font, not a height that wrapped.
+TEST_F(FontPropertiesTest, SizesBeyondAnyHeightSelectTheLargestFont) {
+    const auto heightAt = [&](double points) {
+        EXPECT_EQ(Put("FontSize", vx::Variant(points)).hr, S_OK);
+        HDC dc = CreateCompatibleDC(nullptr);
+        // One inch is 96 pixels or 2540 HIMETRIC.
+        HFONT previous = button->InternalGetFont().Select(dc, 96, 2540);
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        return metrics.tmHeight;
+    };
+    const LONG largest = heightAt(1e8);
+    EXPECT_GT(largest, heightAt(8));
+    // 3221225472 points are 2^32 pixels, which a 32-bit height would take for 0.
+    for (double points : {3221225472.0, 1e10, 1e12, 9e14}) EXPECT_EQ(heightAt(points), largest) << points;
 }
 
 TEST_F(FontPropertiesTest, WithoutAFontObjectGettersAnswerEmptyAndSettersDoNothing) {

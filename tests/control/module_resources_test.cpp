@@ -1,8 +1,10 @@
 // The resources the real module registers when it is loaded: its string table, its type
-// library (TYPELIB 1) and its version resource (RT_VERSION 1), read back through the
-// platform's resource calls on the module's handle, as the platform and installers read them.
+// library (TYPELIB 1), its version resource (RT_VERSION 1), its dialogs and pictures, read
+// back through the platform's resource calls on the module's handle, as the platform and
+// installers read them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -70,6 +72,54 @@ TEST_F(ModuleResources, StoreNamesFitTheStoresFields) {
         EXPECT_FALSE(full.empty()) << id;
         EXPECT_EQ(LoadText(module_.handle(), id, 50), full) << id;
     }
+}
+
+// FNV-1a, 64 bits: pins bytes without repeating them here.
+std::uint64_t Digest(std::span<const BYTE> bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (BYTE b : bytes) hash = (hash ^ b) * 0x100000001B3u;
+    return hash;
+}
+
+// Every string of the table as "id<TAB>text<LF>", in order.
+std::string AllStrings(HMODULE module) {
+    std::string all;
+    for (UINT id = 0; id <= 0xFFFF; ++id) {
+        const std::string text = LoadText(module, id);
+        if (!text.empty()) all += std::to_string(id) + "\t" + text + "\n";
+    }
+    return all;
+}
+
+TEST_F(ModuleResources, DialogsPicturesVersionAndStringsKeepTheirBytes) {
+    // The sizes and digests of the bytes these resources had when C++ code built them, before
+    // the resource script took over; changing a dialog, a picture or a text changes them here.
+    struct Case {
+        const char* what;
+        LPCSTR type;
+        WORD id;
+        std::size_t size;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {"About box", RT_DIALOG, 100, 1560, 0x9F4E8A78ECBD5780u},
+        {"General page", RT_DIALOG, 101, 1730, 0x73F580383C23D89Du},
+        {"control icon image", RT_ICON, 1, 744, 0x3168FF1B504F8B82u},
+        {"maker icon image", RT_ICON, 2, 744, 0x24CA9873E320547Fu},
+        {"control icon", RT_GROUP_ICON, 10, 20, 0x8D2AFE7CBD621707u},
+        {"maker icon", RT_GROUP_ICON, 202, 20, 0x8D20CC7CBD596D8Cu},
+        {"toolbox bitmap", RT_BITMAP, 1, 232, 0xFFA2E76664EFAC2Fu},
+        {"version", RT_VERSION, 1, 800, 0x828A5F56ACA4018Du},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::span<const BYTE> bytes = Resource(module_.handle(), c.type, c.id);
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(Digest(bytes), c.digest);
+    }
+    const std::string strings = AllStrings(module_.handle());
+    EXPECT_EQ(strings.size(), 2005u);
+    EXPECT_EQ(Digest({reinterpret_cast<const BYTE*>(strings.data()), strings.size()}), 0xCAD7F6FAFB8C8B6Cu);
 }
 
 TEST_F(ModuleResources, TheTypeLibraryIsResourceOne) {

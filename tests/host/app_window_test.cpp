@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -42,8 +43,6 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 void Xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
-
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
 // Waits until `done` holds, or `seconds` have passed: a loaded machine (or a sanitizer build)
 // may take far longer than usual to start the host and answer input.
@@ -117,6 +116,8 @@ protected:
     }
 
     void TearDown() override {
+        // What the host printed (its events and messages) tells why a step did not come.
+        if (HasFailure()) std::cerr << "vxhost printed:\n" << ReadAll(folder_.path() / "out") << '\n';
         if (host_) {
             kill(host_, SIGKILL);
             waitpid(host_, nullptr, 0);
@@ -139,10 +140,33 @@ protected:
         ASSERT_NE(host_, 0);
     }
 
+    // Whether the host's main thread is asleep, waiting for input or a timer.
+    bool HostAsleep() const {
+        std::ifstream stat("/proc/" + std::to_string(host_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // The state follows the program's name, which is in parentheses.
+        const auto name = line.rfind(')');
+        return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'S';
+    }
+
+    // Gives the host time to take in what it was sent: a moment, then until it is found asleep
+    // several times in a row. A loaded machine may keep it busy far longer than usual, and the
+    // next step must not start while it is still answering the last one.
+    void Pause() const {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int asleep = 0; asleep < 5 && std::chrono::steady_clock::now() < until;) {
+            asleep = HostAsleep() ? asleep + 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     // Starts the host on the demo and waits for its window (in window_): false when none appears.
     bool OpenDemo() {
         StartHost();
         window_ = display_->WaitForWindow(kTitle, 120).value_or(0);
+        Pause();
         return window_ != 0;
     }
 
@@ -156,7 +180,9 @@ protected:
         Xdotool("click 1");
         Pause();
         Xdotool("key Return");
-        return display_->WaitForWindow("Next Properties", 60);
+        const auto frame = display_->WaitForWindow("Next Properties", 60);
+        Pause();
+        return frame;
     }
 
     // The demo started and Next's property frame opened over it; nothing when either does not come.
@@ -193,6 +219,12 @@ protected:
         Pause();
         Xdotool("click " + std::to_string(button));
         Pause();
+    }
+    // A click on a drop-down field at `at`, and the wait for its list's window; false when none comes.
+    bool OpenDropList(POINT origin, POINT at) {
+        const std::size_t before = display_->ShownWindows();
+        ClickAt(origin, at);
+        return Eventually([&] { return display_->ShownWindows() > before; });
     }
     // The property frame closed by `key` (Return: OK, Escape: Cancel), then Ctrl+S over the form;
     // false when the frame does not go.
@@ -273,9 +305,11 @@ TEST_F(WindowHostTest, DesignModeOpensThePropertyFrameInAWindowOfItsOwnAndAddsAn
     // Design mode, Next selected, Enter: its "Properties" verb.
     const auto frame = OpenPropertiesOfNext(origin);
     ASSERT_TRUE(frame) << "no property frame";
-    const SIZE size = display_->Size(*frame);
-    ASSERT_GT(size.cx, 300);
-    ASSERT_GT(size.cy, 250);
+    SIZE size = {};
+    ASSERT_TRUE(Eventually([&] {
+        size = display_->Size(*frame);
+        return size.cx > 300 && size.cy > 250;
+    })) << "the frame is " << size.cx << " x " << size.cy;
     // The frame shows its page: a face of grey with white fields on it.
     EXPECT_TRUE(Eventually([&] {
         const auto [face, field] = FaceAndFieldPixels(display_->Capture(*frame, size.cx, size.cy));
@@ -379,7 +413,7 @@ TEST_F(WindowHostTest, TooltipsAndDropListsShowInWindowsOfTheirOwn) {
     const auto frame = OpenPropertiesOfNext(origin);
     ASSERT_TRUE(frame) << "no property frame";
     const POINT at = display_->Origin(*frame);
-    ClickAt(at, {200, 88});   // CaptionPosition, showing "1 - Bottom"
+    ASSERT_TRUE(OpenDropList(at, {200, 88}));  // CaptionPosition, showing "1 - Bottom"
     ClickAt(at, {170, 131});  // "2 - Left" in the list below it
     ASSERT_TRUE(CloseFrameAndSave(origin, "Return"));
     EXPECT_TRUE(Eventually([&] { return SavedNext().find("CaptionPosition = 2\n") != std::string::npos; })) << SavedNext();
@@ -396,14 +430,14 @@ TEST_F(WindowHostTest, LongDropListsScrollByTheWheelAndTheirScrollBar) {
 
     // MousePointer's list shows 14 of its 17 entries; a notch of the wheel brings the last,
     // "99 - Custom", into its last row.
-    ClickAt(at, {200, 210});
+    ASSERT_TRUE(OpenDropList(at, {200, 210}));
     const POINT list = {120, 221};  // below the field
     ClickAt(at, {list.x + 50, list.y + 1 + kRow * 4}, 5);
     ClickAt(at, {list.x + 50, list.y + 1 + kRow * 13 + kRow / 2});
 
     // ChiselText's list shows two of its three entries; its scroll bar's down arrow shows the
     // third, "2 - Raised".
-    ClickAt(at, {200, 137});
+    ASSERT_TRUE(OpenDropList(at, {200, 137}));
     const POINT chisel = {120, 148};
     ClickAt(at, {chisel.x + 118, chisel.y + 1 + 19});  // the down arrow, at the bar's bottom
     ClickAt(at, {chisel.x + 40, chisel.y + 1 + kRow + kRow / 2});

@@ -45,12 +45,18 @@ std::optional<std::string> StartXvfb(pid_t& server) {
     return ":" + number;
 }
 
+bool Shown(Display* display, Window window) {
+    XWindowAttributes attributes = {};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// A window is found once it is shown: a program names its window before it maps it.
 std::optional<Window> FindByTitle(Display* display, Window under, const std::string& title) {
     char* name = nullptr;
     if (XFetchName(display, under, &name) && name) {
         const bool match = title == name;
         XFree(name);
-        if (match) return under;
+        if (match && Shown(display, under)) return under;
     }
     Window root, parent, *children = nullptr;
     unsigned count = 0;
@@ -100,6 +106,17 @@ bool XDisplay::WaitForWindowGone(const std::string& title, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+std::size_t XDisplay::ShownWindows() {
+    Display* display = AsDisplay(display_);
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    std::size_t shown = 0;
+    for (unsigned i = 0; i < count; ++i) shown += Shown(display, children[i]);
+    if (children) XFree(children);
+    return shown;
 }
 
 SIZE XDisplay::Size(unsigned long window) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,12 @@ public:
     ~XDisplay();
 
     bool ok() const { return display_ != nullptr; }
-    // The top-level window with that title, waiting up to `seconds` for it to appear.
+    // The shown top-level window with that title, waiting up to `seconds` for it to appear.
     std::optional<unsigned long> WaitForWindow(const std::string& title, double seconds);
-    // Whether no top-level window has that title any more, waiting up to `seconds` for it to go.
+    // Whether no shown top-level window has that title any more, waiting up to `seconds` for it to go.
     bool WaitForWindowGone(const std::string& title, double seconds);
+    // How many top-level windows are shown (mapped) now.
+    std::size_t ShownWindows();
     // The window's client area on the screen, and its size.
     POINT Origin(unsigned long window);
     SIZE Size(unsigned long window);

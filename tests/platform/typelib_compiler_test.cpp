@@ -33,12 +33,12 @@ protected:
 
     vx::testing::TempFolder folder_;
 
-    CompilerRun Compile(const std::string& source) {
+    CompilerRun Compile(const std::string& source, const std::string& options = "") {
         fs::path src = dir_ / "src.odl";
         std::ofstream(src) << source;
         CompilerRun run{-1, {}, dir_ / "out.tlb", dir_ / "out.h"};
         std::string command = std::string(VX_BIN_DIR "/vxtlbc ") + src.string() + " --tlb " + run.tlb.string() +
-                              " --header " + run.header.string() + " 2>&1";
+                              " --header " + run.header.string() + options + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
@@ -171,6 +171,13 @@ TEST_F(CompilerTest, MissingArgumentsPrintUsage) {
     int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_EQ(std::string(buffer).rfind("usage: vxtlbc", 0), 0u);
+}
+
+TEST_F(CompilerTest, UnknownSystemKindPrintsUsageAndWritesNothing) {
+    CompilerRun run = Compile(kHead + "};\n", " --syskind win16");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output.rfind("usage: vxtlbc", 0), 0u) << run.output;
+    EXPECT_FALSE(fs::exists(run.tlb));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "com/unknown.h"
+#include "typelib/binary_format.h"
 #include "typelib/binary_reader.h"
 #include "typelib/binary_writer.h"
 #include "typelib/typelib.h"
@@ -99,17 +100,22 @@ TEST(TypeLibReader, InconsistentModelsAreRefused) {
 }
 
 TEST(TypeLibReader, HeaderFaultsAndHugeCountsAreRefused) {
+    using namespace vx::typelib::binary;
     std::vector<std::uint8_t> bytes = CompiledLibrary();
+    auto withWord = [&](std::size_t at, std::uint32_t value) {
+        std::vector<std::uint8_t> changed = bytes;
+        for (int i = 0; i < 4; ++i) changed[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        return changed;
+    };
     std::vector<std::uint8_t> wrongMagic = bytes;
     wrongMagic[0] = 'W';
-    std::vector<std::uint8_t> laterFormat = bytes;
-    laterFormat[4] = 2;
     EXPECT_FALSE(ReadBinaryLibrary(wrongMagic));
-    EXPECT_FALSE(ReadBinaryLibrary(laterFormat));
+    EXPECT_FALSE(ReadBinaryLibrary(withWord(kHeaderFormatVersion * 4, kFormatVersion + 0x10000))) << "a later format";
 
-    // A header and a library name whose length claims four gigabytes.
-    std::vector<std::uint8_t> claim = {'V', 'X', 'T', 'L', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_FALSE(ReadBinaryLibrary(claim));
+    // Counts and lengths that claim four gigabytes.
+    EXPECT_FALSE(ReadBinaryLibrary(withWord(kHeaderTypeCount * 4, 0xFFFFFFFF)));
+    std::size_t directory = kHeaderWords * 4 + 4 * (bytes[kHeaderTypeCount * 4] | bytes[kHeaderTypeCount * 4 + 1] << 8);
+    EXPECT_FALSE(ReadBinaryLibrary(withWord(directory + kNames * kDirectoryEntrySize + 4, 0xFFFFFFFF)));
 }
 
 TEST(TypeLibReader, LoadTypeLibReportsFilesItCannotUse) {

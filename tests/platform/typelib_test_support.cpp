@@ -12,6 +12,32 @@ std::string TypeNameOf(ITypeInfo* info) {
     return name.Ansi();
 }
 
+std::string VtName(VARTYPE vt) {
+    switch (vt) {
+    case VT_I2: return "short";
+    case VT_I4: return "long";
+    case VT_R4: return "float";
+    case VT_R8: return "double";
+    case VT_CY: return "CURRENCY";
+    case VT_DATE: return "DATE";
+    case VT_BSTR: return "BSTR";
+    case VT_DISPATCH: return "IDispatch*";
+    case VT_ERROR: return "SCODE";
+    case VT_BOOL: return "VARIANT_BOOL";
+    case VT_VARIANT: return "VARIANT";
+    case VT_UNKNOWN: return "IUnknown*";
+    case VT_I1: return "char";
+    case VT_UI1: return "BYTE";
+    case VT_UI2: return "USHORT";
+    case VT_UI4: return "ULONG";
+    case VT_INT: return "int";
+    case VT_UINT: return "UINT";
+    case VT_VOID: return "void";
+    case VT_HRESULT: return "HRESULT";
+    default: return "vt" + std::to_string(vt);
+    }
+}
+
 std::string TypeText(ITypeInfo* owner, const TYPEDESC& type) {
     switch (type.vt) {
     case VT_PTR: return TypeText(owner, *type.lptdesc) + "*";
@@ -20,15 +46,7 @@ std::string TypeText(ITypeInfo* owner, const TYPEDESC& type) {
         if (owner->GetRefTypeInfo(type.hreftype, target.Put()) != S_OK) return "<unresolved>";
         return TypeNameOf(target.Get());
     }
-    case VT_I2: return "short";
-    case VT_I4: return "long";
-    case VT_R4: return "float";
-    case VT_BSTR: return "BSTR";
-    case VT_BOOL: return "VARIANT_BOOL";
-    case VT_VARIANT: return "VARIANT";
-    case VT_ERROR: return "SCODE";
-    case VT_VOID: return "void";
-    default: return "vt" + std::to_string(type.vt);
+    default: return VtName(type.vt);
     }
 }
 

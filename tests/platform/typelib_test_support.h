@@ -12,6 +12,8 @@ namespace typelib_test {
 
 // The name of a type ("OLE_COLOR") from its own documentation.
 std::string TypeNameOf(ITypeInfo* info);
+// A plain automation type as a source file writes it: "short", "IDispatch*"; "vt27" for others.
+std::string VtName(VARTYPE vt);
 // A type as a source file writes it: "short*", "OLE_COLOR", "IPictureDisp*".
 std::string TypeText(ITypeInfo* owner, const TYPEDESC& type);
 

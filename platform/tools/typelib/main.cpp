@@ -1,7 +1,9 @@
 // vxtlbc: compiles a library source into a binary type library and a C++ header.
 //
-//   vxtlbc SOURCE --tlb OUT.tlb --header OUT.h
+//   vxtlbc SOURCE --tlb OUT.tlb --header OUT.h [--syskind win32|win64]
 //
+// The library describes the 32-bit system unless --syskind names the 64-bit one, whose
+// pointers (and so table and structure sizes) are twice as wide.
 // Faults are reported as "SOURCE:LINE:COLUMN: error: MESSAGE" and nothing is written.
 #include <cstdio>
 #include <fstream>
@@ -20,13 +22,22 @@ struct Options {
     std::string source;
     std::string tlb;
     std::string header;
+    SYSKIND syskind = SYS_WIN32;
 };
+
+bool ParseSyskind(std::string_view name, SYSKIND& syskind) {
+    if (name != "win32" && name != "win64") return false;
+    syskind = name == "win32" ? SYS_WIN32 : SYS_WIN64;
+    return true;
+}
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--tlb" || arg == "--header") && i + 1 < argc) {
             (arg == "--tlb" ? options.tlb : options.header) = argv[++i];
+        } else if (arg == "--syskind" && i + 1 < argc) {
+            if (!ParseSyskind(argv[++i], options.syskind)) return false;
         } else if (!arg.starts_with("--") && options.source.empty()) {
             options.source = arg;
         } else {
@@ -49,7 +60,7 @@ bool WriteFile(const std::string& path, const void* data, std::size_t size) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: vxtlbc SOURCE [--tlb OUT.tlb] [--header OUT.h]\n";
+        std::cerr << "usage: vxtlbc SOURCE [--tlb OUT.tlb] [--header OUT.h] [--syskind win32|win64]\n";
         return 2;
     }
     std::ifstream in(options.source, std::ios::binary);
@@ -68,6 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    compiled.library.syskind = options.syskind;
     std::vector<std::uint8_t> bytes = vx::typelib::WriteBinaryLibrary(compiled.library);
     // What the platform cannot read back must never reach a build.
     if (!vx::typelib::ReadBinaryLibrary(bytes)) {
