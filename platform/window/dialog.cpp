@@ -336,6 +336,16 @@ SIZE FontBaseUnits(HFONT font) {
     return SIZE{(extent.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 
+HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const BYTE> dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM param) {
+    return CreateDialogIndirectParamA(instance, dialogTemplate.data(), dialogTemplate.size(), parent, proc, param);
+}
+
+INT_PTR DialogBoxFromTemplate(HINSTANCE instance, std::span<const BYTE> dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM param) {
+    return DialogBoxIndirectParamA(instance, dialogTemplate.data(), dialogTemplate.size(), parent, proc, param);
+}
+
 SIZE DialogTemplateSize(std::span<const BYTE> dialogTemplate) {
     auto parsed = ParseDialogTemplate(dialogTemplate);
     if (!parsed) return SIZE{0, 0};

@@ -95,4 +95,4 @@ void PressDefaultButton(HWND dialog);
 
 }  // namespace vx
 
-#include "portable/window/dialog_template_size.h"
+#include "portable/window/dialog_from_template.h"

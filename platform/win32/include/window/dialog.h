@@ -2,4 +2,4 @@
 #pragma once
 
 #include "win32/system_headers.h"
-#include "portable/window/dialog_template_size.h"
+#include "portable/window/dialog_from_template.h"
