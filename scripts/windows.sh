@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build of the module, with mingw-w64.
 #
-#   scripts/windows.sh check   compiles (syntax only) the control's folders, the framework and
-#                              the platform's portable pieces for i686 and x86_64 against the
-#                              system's headers, and prints each error once with a count per
-#                              target
+#   scripts/windows.sh check   compiles (syntax only) the control's folders, the framework, the
+#                              platform's portable pieces and its Windows implementations for
+#                              i686 and x86_64 against the system's headers, and prints each
+#                              error once with a count per target
 #
 # Both targets are checked: on i686 COM methods and callbacks are __stdcall, so a declaration
 # without STDMETHODCALLTYPE or CALLBACK compiles for x86_64 and fails only there.
@@ -14,9 +14,10 @@ root=$PWD
 
 targets=(i686 x86_64)
 control_dirs=(control automation render interaction databinding designtime module resources)
-# Our own stand-ins for what Windows has itself (the property frame and the stock pages):
+# Our own stand-ins for what Windows has itself (the property frame and the stock pages), and
+# the registration of the module's resources with our platform (a PE file carries its own):
 # built for Linux only.
-linux_only='/framework/(property_frame|page_tabs|page_classes|stock_[a-z_]+)\.(cpp|h)$'
+linux_only='/framework/(property_frame|page_tabs|page_classes|stock_[a-z_]+)\.(cpp|h)$|^resources/module_resources\.cpp$'
 
 # VXCmdLib.h, which the control includes, comes from the type library compiler, a program of
 # the Linux build.
@@ -30,7 +31,7 @@ generated_header() {
 sources() {
     {
         for dir in "${control_dirs[@]}"; do find "$dir" -name '*.cpp'; done
-        find platform/framework platform/portable -name '*.cpp'
+        find platform/framework platform/portable platform/win32/src -name '*.cpp'
     } | grep -Ev "$linux_only" | sort
 }
 
