@@ -14,10 +14,9 @@ root=$PWD
 
 targets=(i686 x86_64)
 control_dirs=(control automation render interaction databinding designtime module resources)
-# Our own stand-ins for what Windows has itself (the property frame and the stock pages), and
-# the registration of the module's resources with our platform (a PE file carries its own):
+# The registration of the module's resources with our platform (a PE file carries its own):
 # built for Linux only.
-linux_only='/framework/(property_frame|page_tabs|page_classes|stock_[a-z_]+)\.(cpp|h)$|^resources/module_resources\.cpp$'
+linux_only='^resources/module_resources\.cpp$'
 
 # VXCmdLib.h, which the control includes, comes from the type library compiler, a program of
 # the Linux build.
@@ -43,7 +42,7 @@ check_file() {
         -fmax-errors=200 -H -Iplatform/win32/include -Iplatform -I. -I"$generated" "$file" 2>&1) || true
     grep -v '^\.\+ ' <<<"$log" | grep -v '^Multiple include guards may be useful for:$' | grep -v "^$root/" || true
     grep '^\.\+ ' <<<"$log" | sed 's/^\.* //' |
-        grep -E '(^|/)platform/(base|com|gdi|ole|system|typelib|window)/' |
+        grep -E '(^|/)platform/(base|com|gdi|ole|propframe|system|typelib|window)/' |
         sed "s|^|$file: error: reaches the Linux platform's header |" || true
 }
 export -f check_file

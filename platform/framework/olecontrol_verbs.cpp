@@ -3,8 +3,8 @@
 
 #include "com/object.h"
 #include "framework/olecontrol.h"
-#include "framework/property_frame.h"
 #include "framework/task_string.h"
+#include "ole/property_page.h"
 #include "system/resources.h"
 
 namespace {
@@ -74,7 +74,7 @@ BOOL COleControl::OnProperties(const MSG*, HWND parent, LPCRECT) {
     if (m_pClientSite && SUCCEEDED(m_pClientSite->QueryInterface(uuidof<IOleControlSite>(), site.PutVoid())) && site &&
         SUCCEEDED(site->ShowPropertyFrame()))
         return TRUE;
-    const std::vector<CLSID> pages = GetPropPageIDs();
+    std::vector<CLSID> pages = GetPropPageIDs();
     IUnknown* self = GetControllingUnknown();
     const vx::OleString caption = WidenAnsi(AmbientDisplayName());
     return SUCCEEDED(OleCreatePropertyFrame(parent, 0, 0, caption.c_str(), 1, &self, static_cast<ULONG>(pages.size()),

@@ -47,3 +47,7 @@ struct IPropertyPage : IUnknown {
 protected:
     ~IPropertyPage() = default;
 };
+
+// Runs a property frame modally on `objects` with the pages of those classes.
+HRESULT OleCreatePropertyFrame(HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount, IUnknown** objects,
+                               ULONG pageCount, CLSID* pages, LCID lcid, DWORD reserved, void* reserved2);

@@ -6,8 +6,8 @@
 #include "framework/dataexchange.h"
 #include "framework/dispatch_property.h"
 #include "framework/olepropertypage.h"
-#include "framework/stock_page_layout.h"
-#include "framework/stock_pages_internal.h"
+#include "propframe/stock_page_layout.h"
+#include "propframe/stock_pages_internal.h"
 #include "ole/picture.h"
 #include "window/message_box.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "com/classfactory.h"
-#include "framework/property_frame.h"
-#include "framework/stock_pages.h"
+#include "propframe/property_frame.h"
+#include "propframe/stock_pages.h"
 #include "system/module.h"
 #include "system/registry.h"
 

@@ -1,4 +1,4 @@
-#include "framework/page_tabs.h"
+#include "propframe/page_tabs.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 // The property frame: a dialog holding property pages for a set of objects, one page shown at a
 // time below a row of page titles drawn as tabs (a click on one shows its page), with OK,
 // Cancel, Apply and Help. Apply is enabled only while a page holds changes not yet applied.
-// A container (or a control's "Properties" verb) opens it modally with OleCreatePropertyFrame;
-// a test container drives an open frame through this class.
+// A container (or a control's "Properties" verb) opens it modally with OleCreatePropertyFrame
+// (ole/property_page.h); a test container drives an open frame through this class. On Windows
+// the system has its own.
 #pragma once
 
 #include <memory>
@@ -17,10 +18,6 @@
 #include "window/message_box.h"
 
 inline constexpr int ID_APPLY_NOW = 0x3021;
-
-// Runs a property frame modally on `objects` with the pages of those classes.
-HRESULT OleCreatePropertyFrame(HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount, IUnknown** objects,
-                               ULONG pageCount, const CLSID* pages, LCID lcid, DWORD reserved, void* reserved2);
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include "framework/dataexchange.h"
 #include "framework/dispatch_property.h"
 #include "framework/olepropertypage.h"
-#include "framework/stock_page_layout.h"
-#include "framework/stock_pages_internal.h"
+#include "propframe/stock_page_layout.h"
+#include "propframe/stock_pages_internal.h"
 
 namespace vx {
 namespace {

@@ -1,11 +1,11 @@
-#include "framework/property_frame.h"
+#include "propframe/property_frame.h"
 
 #include <algorithm>
 
 #include "com/bstr.h"
 #include "com/object.h"
 #include "com/task_memory.h"
-#include "framework/page_tabs.h"
+#include "propframe/page_tabs.h"
 #include "system/help.h"
 #include "window/capture_focus.h"
 #include "window/dialog_controls.h"
@@ -328,7 +328,7 @@ void PropertyFrame::Close() {
 }  // namespace vx
 
 HRESULT OleCreatePropertyFrame(HWND owner, UINT, UINT, LPCOLESTR caption, ULONG objectCount, IUnknown** objects,
-                               ULONG pageCount, const CLSID* pages, LCID, DWORD, void*) {
+                               ULONG pageCount, CLSID* pages, LCID, DWORD, void*) {
     if ((objectCount && !objects) || (pageCount && !pages)) return E_POINTER;
     std::vector<ComPtr<IUnknown>> held;
     for (ULONG i = 0; i < objectCount; ++i) held.emplace_back(objects[i]);

@@ -1,10 +1,10 @@
-#include "framework/stock_pages.h"
+#include "propframe/stock_pages.h"
 
 #include "framework/dispatch_property.h"
 #include "window/dialog_controls.h"
 
 #include "framework/olepropertypage.h"
-#include "framework/stock_pages_internal.h"
+#include "propframe/stock_pages_internal.h"
 #include "ole/browsing.h"
 
 namespace vx {
