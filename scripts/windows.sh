@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The Windows build of the module, with mingw-w64.
 #
-#   scripts/windows.sh check   compiles (syntax only) the control's folders, the framework, the
-#                              platform's portable pieces and its Windows implementations for
-#                              i686 and x86_64 against the system's headers, and prints each
-#                              error once with a count per target
+#   scripts/windows.sh check      compiles (syntax only) the control's folders, the framework,
+#                                 the platform's portable pieces and its Windows implementations
+#                                 for i686 and x86_64 against the system's headers, and prints
+#                                 each error once with a count per target
+#   scripts/windows.sh build DIR  builds the module for both and writes DIR/i686/VXCmd32.OCX and
+#                                 DIR/x86_64/VXCmd32.OCX, each checked to export exactly the four
+#                                 functions of an in-process server
 #
 # Both targets are checked: on i686 COM methods and callbacks are __stdcall, so a declaration
 # without STDMETHODCALLTYPE or CALLBACK compiles for x86_64 and fails only there.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -18,13 +22,24 @@ control_dirs=(control automation render interaction databinding designtime modul
 # built for Linux only.
 linux_only='^resources/module_resources\.cpp$'
 
-# VXCmdLib.h, which the control includes, comes from the type library compiler, a program of
-# the Linux build.
-generated_header() {
-    local tools=build/windows/tools
+jobs=${VX_JOBS:-6}
+tools=build/windows/tools
+
+# The type library compiler is a program of the Linux build; it also writes VXCmdLib.h, which
+# the control includes.
+native_tools() {
     cmake -S . -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF -DVX_BENCH=OFF >/dev/null
-    cmake --build "$tools" -j "${VX_JOBS:-6}" --target vx_typelib_generated >/dev/null
-    echo "$root/$tools/module/generated"
+    cmake --build "$tools" -j "$jobs" --target vxtlbc vx_typelib_generated >/dev/null
+}
+
+need_mingw() {
+    local target
+    for target in "${targets[@]}"; do
+        command -v "$target-w64-mingw32-g++-posix" >/dev/null && continue
+        echo "mingw-w64 is missing; install it with:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends g++-mingw-w64-i686 g++-mingw-w64-x86-64" >&2
+        exit 1
+    done
 }
 
 sources() {
@@ -49,16 +64,12 @@ export -f check_file
 export root
 
 check() {
-    local generated target out
-    command -v i686-w64-mingw32-g++-posix >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
-        echo "mingw-w64 is missing; install it with:" >&2
-        echo "  sudo apt-get install -y --no-install-recommends g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools" >&2
-        exit 1
-    }
-    generated=$(generated_header)
+    local target out generated=$root/$tools/module/generated
+    need_mingw
+    native_tools
     local status=0
     for target in "${targets[@]}"; do
-        out=$(sources | xargs -P "${VX_JOBS:-6}" -I{} bash -c 'check_file "$@"' _ "$target" {} "$generated")
+        out=$(sources | xargs -P "$jobs" -I{} bash -c 'check_file "$@"' _ "$target" {} "$generated")
         # Headers repeat their diagnostics in every file that includes them: each one once.
         local diagnostics count
         diagnostics=$(grep -E ': (error|warning): ' <<<"$out" | sort -u || true)
@@ -70,7 +81,35 @@ check() {
     return $status
 }
 
+# The names a module exports, one a line, as objdump lists them.
+exports() {
+    "$1-w64-mingw32-objdump" -p "$2" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p'
+}
+
+build() {
+    local out=${1:?usage: $0 build DIR} target dir module
+    [[ $out == /* ]] || out=$caller/$out
+    need_mingw
+    native_tools
+    for target in "${targets[@]}"; do
+        dir=build/windows/$target
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-$target.cmake" -DVX_TLBC="$root/$tools/bin/vxtlbc" >/dev/null
+        cmake --build "$dir" -j "$jobs" --target vxmodule
+        module=$out/$target/VXCmd32.OCX
+        mkdir -p "$out/$target"
+        cp "$dir/bin/VXCmd32.OCX" "$module"
+        if [[ $(exports "$target" "$module" | tr '\n' ' ') != "DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer " ]]; then
+            echo "$module exports something other than the four functions:" >&2
+            exports "$target" "$module" >&2
+            exit 1
+        fi
+        echo "$module"
+    done
+}
+
 case "${1:-}" in
     check) check ;;
-    *) echo "usage: $0 check" >&2; exit 2 ;;
+    build) build "${2:-}" ;;
+    *) echo "usage: $0 check | build DIR" >&2; exit 2 ;;
 esac
