@@ -39,7 +39,7 @@ private:
 COleControl::Parts::Parts(COleControl* control)
     : events(&container, IID_NULL), propertyNotify(&container, uuidof<IPropertyNotifySink>()) {
     dispatch.owner = container.owner = oleObject.owner = inPlaceObject.owner = oleControl.owner = control;
-    persistStreamInit.owner = persistPropertyBag.owner = specifyPropertyPages.owner = control;
+    persistStreamInit.owner = persistStream.owner = persistPropertyBag.owner = specifyPropertyPages.owner = control;
     perPropertyBrowsing.owner = provideClassInfo.owner = viewObject.owner = control;
 }
 
@@ -51,8 +51,8 @@ IUnknown* COleControl::Parts::Find(REFIID iid) {
     if (iid == uuidof<IOleObject>()) return &oleObject;
     if (iid == uuidof<IOleInPlaceObject>() || iid == uuidof<IOleWindow>()) return &inPlaceObject;
     if (iid == uuidof<IOleControl>()) return &oleControl;
-    // IPersistStream's methods are IPersistStreamInit's first four, in the same places.
-    if (iid == uuidof<IPersistStreamInit>() || iid == uuidof<IPersistStream>()) return &persistStreamInit;
+    if (iid == uuidof<IPersistStreamInit>()) return &persistStreamInit;
+    if (iid == uuidof<IPersistStream>()) return &persistStream;
     if (iid == uuidof<IPersistPropertyBag>()) return &persistPropertyBag;
     if (iid == uuidof<IPersist>()) return &persistStreamInit;
     if (iid == uuidof<ISpecifyPropertyPages>()) return &specifyPropertyPages;

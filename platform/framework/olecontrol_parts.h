@@ -109,6 +109,21 @@ struct COleControl::Parts {
         HRESULT STDMETHODCALLTYPE InitNew() override;
     } persistStreamInit;
 
+    // OleSaveToStream's and OleLoadFromStream's interface: IPersistStreamInit's methods but
+    // InitNew, answered by that part.
+    struct PersistStream final : IPersistStream {
+        COleControl* owner;
+        VX_CONTROL_PART_IUNKNOWN
+        HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override { return StreamInit().GetClassID(clsid); }
+        HRESULT STDMETHODCALLTYPE IsDirty() override { return StreamInit().IsDirty(); }
+        HRESULT STDMETHODCALLTYPE Load(IStream* stream) override { return StreamInit().Load(stream); }
+        HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clearDirty) override {
+            return StreamInit().Save(stream, clearDirty);
+        }
+        HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) override { return StreamInit().GetSizeMax(size); }
+        PersistStreamInit& StreamInit() const { return owner->m_parts->persistStreamInit; }
+    } persistStream;
+
     struct PersistPropertyBag final : IPersistPropertyBag {
         COleControl* owner;
         VX_CONTROL_PART_IUNKNOWN
