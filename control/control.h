@@ -35,16 +35,16 @@ public:
     class XNotifyDBEvents final : public INotifyDBEvents {
     public:
         explicit XNotifyDBEvents(CVXCmdCtrl* control) : control_(control) {}
-        HRESULT QueryInterface(REFIID iid, void** object) override;
-        ULONG AddRef() override;
-        ULONG Release() override;
-        HRESULT OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
-        HRESULT DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+        ULONG STDMETHODCALLTYPE AddRef() override;
+        ULONG STDMETHODCALLTYPE Release() override;
+        HRESULT STDMETHODCALLTYPE OKToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE Cancelled(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE SyncBefore(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE AboutToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE FailedToDo(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE SyncAfter(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
+        HRESULT STDMETHODCALLTYPE DidEvent(DWORD eventWhat, ULONG reasonCount, DBNOTIFYREASON* reasons) override;
 
     private:
         CVXCmdCtrl& Control() { return *control_; }
@@ -340,7 +340,7 @@ private:
     // A picture getter's answer: in run mode an uninitialised holder first gets an empty picture.
     IDispatch* PictureForCaller(CPictureHolder& holder);
     // A boolean font sub-property: the font call, then modified, layout, repaint, notify.
-    void SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id);
+    void SetFontFlag(HRESULT (STDMETHODCALLTYPE IFont::*put)(BOOL), BOOL value, DISPID id);
     // Drops the data source's notification connection (data binding; destruction needs it).
     void DisconnectNotifications();
 
@@ -364,9 +364,11 @@ private:
     struct InspectPart final : IVxControlInspect {
         explicit InspectPart(CVXCmdCtrl* control) : owner(control) {}
         CVXCmdCtrl* owner;
-        HRESULT QueryInterface(REFIID iid, void** object) override { return owner->ExternalQueryInterface(iid, object); }
-        ULONG AddRef() override { return owner->ExternalAddRef(); }
-        ULONG Release() override { return owner->ExternalRelease(); }
-        HRESULT GetState(VXCONTROLSTATE* state) override;
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+            return owner->ExternalQueryInterface(iid, object);
+        }
+        ULONG STDMETHODCALLTYPE AddRef() override { return owner->ExternalAddRef(); }
+        ULONG STDMETHODCALLTYPE Release() override { return owner->ExternalRelease(); }
+        HRESULT STDMETHODCALLTYPE GetState(VXCONTROLSTATE* state) override;
     } m_xInspect{this};
 };

@@ -6,7 +6,7 @@ std::span<const COleControl::InterfaceMapEntry> CVXCmdCtrl::GetInterfaceMap() co
     static const InterfaceMapEntry entries[] = {
         {&uuidof<INotifyDBEvents>(),
          [](COleControl* self) -> IUnknown* { return &static_cast<CVXCmdCtrl*>(self)->m_xNotifyDBEvents; }},
-        {&IVxControlInspect::kIID,
+        {&uuidof<IVxControlInspect>(),
          [](COleControl* self) -> IUnknown* { return &static_cast<CVXCmdCtrl*>(self)->m_xInspect; }},
     };
     return entries;

@@ -6,7 +6,7 @@ namespace dispid = VXCmdLib::_DVXCmd;
 
 namespace {
 
-using BoolGetter = HRESULT (IFont::*)(BOOL*);
+using BoolGetter = HRESULT (STDMETHODCALLTYPE IFont::*)(BOOL*);
 
 BOOL ReadFlag(IFont* font, BoolGetter get) {
     BOOL value = FALSE;
@@ -36,7 +36,7 @@ BOOL CVXCmdCtrl::GetFontItalic() { return ReadFlag(InternalGetFont().m_pFont, &I
 BOOL CVXCmdCtrl::GetFontUnderline() { return ReadFlag(InternalGetFont().m_pFont, &IFont::get_Underline); }
 BOOL CVXCmdCtrl::GetFontStrikethru() { return ReadFlag(InternalGetFont().m_pFont, &IFont::get_Strikethrough); }
 
-void CVXCmdCtrl::SetFontFlag(HRESULT (IFont::*put)(BOOL), BOOL value, DISPID id) {
+void CVXCmdCtrl::SetFontFlag(HRESULT (STDMETHODCALLTYPE IFont::*put)(BOOL), BOOL value, DISPID id) {
     IFont* font = InternalGetFont().m_pFont;
     if (!font) return;
     (font->*put)(value);

@@ -15,13 +15,13 @@
 namespace {
 
 struct EnumList {
-    std::u16string_view name;
+    vx::OleStringView name;
     int listId;
 };
 constexpr EnumList kEnumLists[] = {
-    {u"enumCapPos", page::CaptionPosition}, {u"enumMultiLine", page::MultiLine}, {u"enumChiselType", page::ChiselText},
-    {u"enumMP", page::MousePointer},         {u"enumStyle", page::Style},         {u"enumDataMethod", page::DataMethod},
-    {u"enumBS", page::BorderStyle},
+    {OLESTR("enumCapPos"), page::CaptionPosition}, {OLESTR("enumMultiLine"), page::MultiLine}, {OLESTR("enumChiselType"), page::ChiselText},
+    {OLESTR("enumMP"), page::MousePointer},         {OLESTR("enumStyle"), page::Style},         {OLESTR("enumDataMethod"), page::DataMethod},
+    {OLESTR("enumBS"), page::BorderStyle},
 };
 
 constexpr DWORD kPathBuffer = 261;
@@ -31,7 +31,7 @@ constexpr DWORD kPathBuffer = 261;
 void CVXCmdPropPage::FillEnumLists() {
     char path[kPathBuffer] = {};
     GetModuleFileNameA(AfxGetInstanceHandle(), path, sizeof path);
-    const std::u16string widePath = WidenAnsi(path);
+    const vx::OleString widePath = WidenAnsi(path);
     ComPtr<ITypeLib> library;
     if (FAILED(LoadTypeLib(widePath.c_str(), library.Put())) || !library) return;
 
@@ -40,7 +40,7 @@ void CVXCmdPropPage::FillEnumLists() {
     for (UINT index = 0; index < count && listsLeft > 0; ++index) {
         BSTR name = nullptr;
         if (FAILED(library->GetDocumentation(static_cast<INT>(index), &name, nullptr, nullptr, nullptr))) continue;
-        const std::u16string_view text = name ? std::u16string_view(name) : std::u16string_view();
+        const vx::OleStringView text = name ? vx::OleStringView(name) : vx::OleStringView();
         for (const EnumList& list : kEnumLists) {
             if (text != list.name) continue;
             ComPtr<ITypeInfo> info;
@@ -65,7 +65,7 @@ void CVXCmdPropPage::FillListFromEnum(int listId, ITypeInfo* info) {
         info->GetDocumentation(var->memid, nullptr, &doc, nullptr, nullptr);
         char entry[256];
         std::snprintf(entry, sizeof entry, "%ld - %s", static_cast<long>(value.Get()->lVal),
-                      NarrowAnsi(doc ? doc : u"").c_str());
+                      NarrowAnsi(doc ? doc : OLESTR("")).c_str());
         SendDlgItemMessage(listId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
         SysFreeString(doc);
         info->ReleaseVarDesc(var);

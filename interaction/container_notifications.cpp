@@ -12,7 +12,7 @@ constexpr ULONG kControlInfoSize = 16;
 }  // namespace
 
 void CVXCmdCtrl::OnGetControlInfo(CONTROLINFO* info) {
-    const ACCEL entry = interaction::MnemonicAccelerator(InternalGetText());
+    ACCEL entry = interaction::MnemonicAccelerator(InternalGetText());
     HACCEL table = CreateAcceleratorTableA(&entry, 1);
     if (!table) {
         COleControl::OnGetControlInfo(info);

@@ -7,19 +7,17 @@
 #include "framework/registration.h"
 #include "module/vxcmd_module.h"
 
-#define VX_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
-
-VX_MODULE_EXPORT HRESULT DllCanUnloadNow() {
+STDAPI DllCanUnloadNow() {
     AFX_MANAGE_STATE(VXCmdModuleState());
     return AfxDllCanUnloadNow();
 }
 
-VX_MODULE_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
     AFX_MANAGE_STATE(VXCmdModuleState());
     return AfxDllGetClassObject(clsid, iid, object);
 }
 
-VX_MODULE_EXPORT HRESULT DllRegisterServer() {
+STDAPI DllRegisterServer() {
     AFX_MANAGE_STATE(VXCmdModuleState());
     const std::string helpDirectory = GetHelpDirectory();
     if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), VXCmdLib::LIBID_VXCmdLib, nullptr, helpDirectory.c_str()))
@@ -28,7 +26,7 @@ VX_MODULE_EXPORT HRESULT DllRegisterServer() {
     return S_OK;
 }
 
-VX_MODULE_EXPORT HRESULT DllUnregisterServer() {
+STDAPI DllUnregisterServer() {
     AFX_MANAGE_STATE(VXCmdModuleState());
     if (!AfxOleUnregisterTypeLib(VXCmdLib::LIBID_VXCmdLib)) return SELFREG_E_TYPELIB;
     if (!COleObjectFactory::UpdateRegistryAll(FALSE)) return SELFREG_E_CLASS;

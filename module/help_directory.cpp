@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "module/help_folder.h"
 #include "module/vxcmd_module.h"
 #include "system/module.h"
 #include "system/registry.h"
@@ -27,11 +28,7 @@ bool ReadRegisteredHelpDirectory(std::string& directory) {
 std::string ModuleHelpFolder() {
     char path[kPathBuffer] = {};
     DWORD length = GetModuleFileNameA(AfxGetInstanceHandle(), path, sizeof path);
-    std::string folder(path, length < sizeof path ? length : sizeof path - 1);
-    std::size_t cut = folder.rfind('/');
-    if (cut == std::string::npos) cut = folder.rfind(':');
-    if (cut != std::string::npos) folder.erase(cut);
-    return folder + "/Help";
+    return HelpFolderBeside(std::string_view(path, length < sizeof path ? length : sizeof path - 1));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <new>
 
 #include "designtime/defaults.h"
-#include "resources/module_resources.h"
 #include "resources/resource.h"
 #include "system/module.h"
+#if !defined(_WIN32)
+#include "resources/module_resources.h"
+#endif
 
 namespace {
 
@@ -40,8 +42,11 @@ int CVXCmdModule::ExitInstance() {
 namespace {
 
 // Loading the module registers its resources, then starts the module object; unloading undoes
-// both in the opposite order. One file holds the three so that their order is certain.
+// both in the opposite order. One file holds the three so that their order is certain. (A
+// Windows module carries its resources in its own file, where the system finds them.)
+#if !defined(_WIN32)
 const vx::ResourceRegistration g_resources = RegisterVXCmdResources(ThisModule());
+#endif
 CVXCmdModule theModule;
 const vx::ModuleLifetime g_lifetime(VXCmdModuleState(), &theModule, ThisModule());
 

@@ -18,5 +18,5 @@ public:
 AFX_MODULE_STATE* VXCmdModuleState();
 
 // The folder of the help file: HKEY_CLASSES_ROOT\Software\Tessarin\Brimlock\HelpDirectory's
-// unnamed value as it stands, else the module's folder followed by "/Help".
+// unnamed value as it stands, else the "Help" folder beside the module (module/help_folder.h).
 std::string GetHelpDirectory();

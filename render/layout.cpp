@@ -62,7 +62,7 @@ Caption MeasureCaption(const LayoutInput& in, std::string text, int bev, int brd
     if (in.multiLine == 1) flags |= kWrapCenter;
     else if (in.multiLine == 3) flags |= kWrapRight;
     RECT box = measurer.Wrapped(text, wrapWidth, flags);
-    return {box.right, std::min(box.bottom - 1, in.height - 2 * bev - 2 * brd - 4)};
+    return {box.right, std::min<LONG>(box.bottom - 1, in.height - 2 * bev - 2 * brd - 4)};
 }
 
 }  // namespace

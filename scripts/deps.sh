@@ -11,6 +11,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fontconfig fonts-wine fonts-liberation fonts-dejavu-core
   libpng-dev libsqlite3-dev sqlite3 libsdl2-dev libx11-dev
   xvfb xauth xdotool libwmf-bin fonts-urw-base35
+  # The Windows module (scripts/windows.sh): mingw-w64's compilers, with windres and objdump.
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64
 )
 
 missing=()

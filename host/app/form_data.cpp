@@ -19,13 +19,13 @@ namespace vxhost {
 class FormData::RowWatcher final : public vx::ComObject<RowWatcher, INotifyDBEvents> {
 public:
     explicit RowWatcher(FormData& data) : data_(data) {}
-    HRESULT OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT DidEvent(DWORD, ULONG count, DBNOTIFYREASON* reasons) override {
+    HRESULT STDMETHODCALLTYPE OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DidEvent(DWORD, ULONG count, DBNOTIFYREASON* reasons) override {
         // Beginning to update the row (Update's first step) keeps what was typed; every other
         // change means it was written or dropped.
         const std::span<const DBNOTIFYREASON> all(reasons, reasons ? count : 0);
@@ -121,7 +121,7 @@ std::string FormData::ColumnText(const std::string& column) {
     const SqliteValue value = cursor_->Table().ColumnValue(cursor_->Place().row.rowid, *index);
     if (!value) return {};
     vx::Variant text;
-    const vx::Variant read = VariantFromSqlite(value.get());
+    vx::Variant read = VariantFromSqlite(value.get());
     if (FAILED(VariantChangeType(text.Get(), read.Get(), 0, VT_BSTR)) || !text.Get()->bstrVal) return {};
     return NarrowAnsi(std::u16string_view(text.Get()->bstrVal, SysStringLen(text.Get()->bstrVal)));
 }

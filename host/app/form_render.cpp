@@ -60,11 +60,12 @@ bool RenderFormMetafile(RunningForm& form, const std::filesystem::path& file) {
     // asks for its metafile picture, a label or a field gives the picture its window painted.
     DrawWindowPicture(dc, form.window(), {0, 0, size.cx, size.cy});
     for (const RunningForm::Item& item : form.items()) {
-        const RECT bounds = ItemRect(item);
+        const RECT place = ItemRect(item);
         if (!item.control) {
-            DrawWindowPicture(dc, item.window, bounds);
+            DrawWindowPicture(dc, item.window, place);
         } else if (const auto view = ComPtr<IUnknown>(item.control->object()).As<IViewObject>()) {
-            view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr);
+            const RECTL bounds = {place.left, place.top, place.right, place.bottom};
+            view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr, nullptr, 0);
         }
     }
     HMETAFILE metafile = CloseMetaFile(dc);

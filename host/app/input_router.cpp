@@ -59,7 +59,7 @@ bool InputRouter::RouteMnemonic(int virtualKey, vx::InputKeys held) {
         CONTROLINFO info = {};
         info.cb = sizeof info;
         if (!control || FAILED(control->GetControlInfo(&info)) || !info.hAccel) continue;
-        const MSG msg = {item.window, WM_SYSKEYDOWN, static_cast<WPARAM>(virtualKey), 0x20000001, 0, {}};
+        MSG msg = {item.window, WM_SYSKEYDOWN, static_cast<WPARAM>(virtualKey), 0x20000001, 0, {}};
         if (!vx::MatchAccelerator(info.hAccel, msg)) continue;
         control->OnMnemonic(&msg);
         vx::SetKeyDown(virtualKey, false);

@@ -9,10 +9,10 @@ bool AssignReference(VARIANT& target, const VARIANT& value) {
     const VARTYPE type = static_cast<VARTYPE>(target.vt & ~VT_BYREF);
     if (type == VT_VARIANT) {
         VariantClear(target.pvarVal);
-        return SUCCEEDED(VariantCopy(target.pvarVal, &value));
+        return SUCCEEDED(VariantCopy(target.pvarVal, const_cast<VARIANT*>(&value)));
     }
     vx::Variant converted;
-    if (FAILED(VariantChangeType(converted.Put(), &value, 0, type))) return false;
+    if (FAILED(VariantChangeType(converted.Put(), const_cast<VARIANT*>(&value), 0, type))) return false;
     VARIANT& v = *converted.Get();
     switch (type) {
     case VT_I1: case VT_UI1: *target.pbVal = v.bVal; break;

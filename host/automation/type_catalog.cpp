@@ -19,7 +19,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // Releases a type description through the type information that gave it.
-template <class Desc, void (ITypeInfo::*Release)(Desc*)>
+template <class Desc, void (STDMETHODCALLTYPE ITypeInfo::*Release)(Desc*)>
 class HeldDesc {
 public:
     HeldDesc(ITypeInfo* info, Desc* desc) : info_(info), desc_(desc) {}

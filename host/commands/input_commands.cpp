@@ -119,7 +119,7 @@ void Mnemonic(Session& session, Arguments& args) {
     if (!key) throw ScriptError("no key " + keyName);
     args.End();
     HWND focus = GetFocus();
-    const MSG message = {focus ? focus : session.form().window().handle(), WM_SYSKEYDOWN, static_cast<WPARAM>(*key),
+    MSG message = {focus ? focus : session.form().window().handle(), WM_SYSKEYDOWN, static_cast<WPARAM>(*key),
                          static_cast<LPARAM>(1u | 1u << 29), 0, {}};
     vx::SetHeldKeys(vx::kAltKey);
     vx::SetKeyDown(*key, true);

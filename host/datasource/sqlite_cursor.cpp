@@ -206,7 +206,7 @@ HRESULT SqliteCursor::GetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params, 
     if (!index || !IsVariantBinding(params)) return E_INVALIDARG;
     if (flags) *flags = 0;
     auto* out = static_cast<VARIANT*>(params->pData);
-    for (const auto& [edited, pending] : edits_) {
+    for (auto& [edited, pending] : edits_) {
         if (edited == *index) return VariantCopy(out, pending.Get());
     }
     if (editMode_ == DBEDITMODE_ADD) {

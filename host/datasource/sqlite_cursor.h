@@ -41,29 +41,32 @@ public:
     // A cursor on the first row of `table` (before it when the table is empty).
     static ComPtr<SqliteCursor> Create(std::shared_ptr<SqliteTable> table);
 
-    HRESULT QueryInterface(REFIID iid, void** out) override;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
 
     // ICursor
-    HRESULT GetColumnsCursor(REFIID iid, IUnknown** columnsCursor, ULONG* rows) override;
-    HRESULT SetBindings(ULONG columns, DBCOLUMNBINDING* bindings, ULONG rowLength, DWORD flags) override;
-    HRESULT GetBindings(ULONG* columns, DBCOLUMNBINDING** bindings, ULONG* rowLength) override;
-    HRESULT GetNextRows(LONGLONG rowsToSkip, DBFETCHROWS* fetch) override;
-    HRESULT Requery() override;
+    HRESULT STDMETHODCALLTYPE GetColumnsCursor(REFIID iid, IUnknown** columnsCursor, ULONG* rows) override;
+    HRESULT STDMETHODCALLTYPE SetBindings(ULONG columns, DBCOLUMNBINDING* bindings, ULONG rowLength,
+                                          DWORD flags) override;
+    HRESULT STDMETHODCALLTYPE GetBindings(ULONG* columns, DBCOLUMNBINDING** bindings, ULONG* rowLength) override;
+    HRESULT STDMETHODCALLTYPE GetNextRows(LONGLONG rowsToSkip, DBFETCHROWS* fetch) override;
+    HRESULT STDMETHODCALLTYPE Requery() override;
     // ICursorMove
-    HRESULT Move(ULONG bookmarkSize, const BYTE* bookmark, LONGLONG offset, DBFETCHROWS* fetch) override;
-    HRESULT GetBookmark(const DBCOLUMNID* column, ULONG maxSize, ULONG* size, BYTE* bookmark) override;
-    HRESULT Clone(DWORD flags, REFIID iid, IUnknown** clone) override;
+    HRESULT STDMETHODCALLTYPE Move(ULONG bookmarkSize, const BYTE* bookmark, LONGLONG offset,
+                                   DBFETCHROWS* fetch) override;
+    HRESULT STDMETHODCALLTYPE GetBookmark(const DBCOLUMNID* column, ULONG maxSize, ULONG* size,
+                                          BYTE* bookmark) override;
+    HRESULT STDMETHODCALLTYPE Clone(DWORD flags, REFIID iid, IUnknown** clone) override;
     // ICursorUpdateARow
-    HRESULT BeginUpdate(DWORD flags) override;
-    HRESULT SetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params) override;
-    HRESULT GetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params, DWORD* flags) override;
-    HRESULT GetEditMode(DWORD* mode) override;
-    HRESULT Update(DBCOLUMNID* bookmarkType, ULONG* bookmarkSize, BYTE** bookmark) override;
-    HRESULT Cancel() override;
-    HRESULT Delete() override;
+    HRESULT STDMETHODCALLTYPE BeginUpdate(DWORD flags) override;
+    HRESULT STDMETHODCALLTYPE SetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params) override;
+    HRESULT STDMETHODCALLTYPE GetColumn(const DBCOLUMNID* column, DBBINDPARAMS* params, DWORD* flags) override;
+    HRESULT STDMETHODCALLTYPE GetEditMode(DWORD* mode) override;
+    HRESULT STDMETHODCALLTYPE Update(DBCOLUMNID* bookmarkType, ULONG* bookmarkSize, BYTE** bookmark) override;
+    HRESULT STDMETHODCALLTYPE Cancel() override;
+    HRESULT STDMETHODCALLTYPE Delete() override;
     // IConnectionPointContainer: one point, for INotifyDBEvents.
-    HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
-    HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
+    HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** points) override;
+    HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
     // --- For the container that owns the source ------------------------------------------
     SqliteTable& Table() { return *table_; }
@@ -83,16 +86,20 @@ private:
     class NotifyPoint final : public IConnectionPoint {
     public:
         explicit NotifyPoint(SqliteCursor* owner) : owner_(owner), inner_(owner, uuidof<INotifyDBEvents>()) {}
-        HRESULT QueryInterface(REFIID iid, void** out) override;
-        ULONG AddRef() override { return owner_->AddRef(); }
-        ULONG Release() override { return owner_->Release(); }
-        HRESULT GetConnectionInterface(IID* iid) override { return inner_.GetConnectionInterface(iid); }
-        HRESULT GetConnectionPointContainer(IConnectionPointContainer** container) override {
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+        ULONG STDMETHODCALLTYPE AddRef() override { return owner_->AddRef(); }
+        ULONG STDMETHODCALLTYPE Release() override { return owner_->Release(); }
+        HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override {
+            return inner_.GetConnectionInterface(iid);
+        }
+        HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer** container) override {
             return inner_.GetConnectionPointContainer(container);
         }
-        HRESULT Advise(IUnknown* sink, DWORD* cookie) override;
-        HRESULT Unadvise(DWORD cookie) override;
-        HRESULT EnumConnections(IEnumConnections** connections) override { return inner_.EnumConnections(connections); }
+        HRESULT STDMETHODCALLTYPE Advise(IUnknown* sink, DWORD* cookie) override;
+        HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
+        HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** connections) override {
+            return inner_.EnumConnections(connections);
+        }
 
         void UnadviseAll();
         void DidEvent(DWORD what, DWORD reason);

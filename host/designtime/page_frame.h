@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/property_frame.h"
+#include "propframe/property_frame.h"
 
 namespace vxhost {
 

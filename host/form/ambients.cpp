@@ -48,7 +48,7 @@ bool Ambients::Set(DISPID id, const vx::Variant& value) {
     const AmbientName* ambient = Describe(id);
     if (!ambient) return false;
     vx::Variant converted;
-    if (FAILED(VariantChangeType(converted.Put(), value.Get(), 0, ambient->type))) return false;
+    if (FAILED(VariantChangeType(converted.Put(), const_cast<VARIANT*>(value.Get()), 0, ambient->type))) return false;
     for (Entry& entry : entries_) {
         if (entry.id == id) entry.value = std::move(converted);
     }

@@ -23,10 +23,24 @@ HRESULT ControlSite::GetWindow(HWND* window) {
     return S_OK;
 }
 
-HRESULT ControlSite::GetWindowContext(RECT* position, RECT* clip) {
-    if (!position || !clip) return E_POINTER;
+HRESULT ControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) {
+    if (moniker) *moniker = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT ControlSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, RECT* position,
+                                      RECT* clip, OLEINPLACEFRAMEINFO* info) {
+    if (!frame || !document || !position || !clip) return E_POINTER;
+    *frame = nullptr;
+    *document = nullptr;
     *position = rect_;
     *clip = rect_;
+    if (info) {
+        info->fMDIApp = FALSE;
+        info->hwndFrame = form_;
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+    }
     return S_OK;
 }
 
@@ -55,7 +69,7 @@ HRESULT ControlSite::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VA
     if (!value) return DISP_E_MEMBERNOTFOUND;
     if (!result) return S_OK;
     VariantInit(result);
-    return VariantCopy(result, value->Get());
+    return VariantCopy(result, const_cast<VARIANT*>(value->Get()));
 }
 
 void ControlSite::Trace(const std::string& what) {

@@ -26,44 +26,56 @@ public:
     const RECT& rect() const { return rect_; }
 
     // IOleClientSite
-    HRESULT SaveObject() override { return S_OK; }
-    HRESULT GetContainer(IOleContainer** container) override;
-    HRESULT ShowObject() override { return S_OK; }
-    HRESULT OnShowWindow(BOOL) override { return S_OK; }
-    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
+    // A form's controls are embedded, never linked: no moniker names them.
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** moniker) override;
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) override;
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
 
     // IOleControlSite
-    HRESULT OnControlInfoChanged() override { return S_OK; }
-    HRESULT LockInPlaceActive(BOOL) override { return S_OK; }
-    HRESULT GetExtendedControl(IDispatch** control) override;
-    HRESULT TranslateAccelerator(const MSG*, DWORD) override { return S_FALSE; }
-    HRESULT OnFocus(BOOL) override { return S_OK; }
-    HRESULT ShowPropertyFrame() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnControlInfoChanged() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE LockInPlaceActive(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetExtendedControl(IDispatch** control) override;
+    // The controls keep their own coordinates; nothing on the form needs them in HIMETRIC.
+    HRESULT STDMETHODCALLTYPE TransformCoords(POINTL*, POINTF*, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*, DWORD) override { return S_FALSE; }
+    HRESULT STDMETHODCALLTYPE OnFocus(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ShowPropertyFrame() override { return E_NOTIMPL; }
 
     // IOleInPlaceSite
-    HRESULT GetWindow(HWND* window) override;
-    HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    HRESULT CanInPlaceActivate() override { return S_OK; }
-    HRESULT OnInPlaceActivate() override { return S_OK; }
-    HRESULT OnUIActivate() override { return S_OK; }
-    HRESULT GetWindowContext(RECT* position, RECT* clip) override;
-    HRESULT OnUIDeactivate(BOOL) override { return S_OK; }
-    HRESULT OnInPlaceDeactivate() override { return S_OK; }
-    HRESULT OnPosRectChange(LPCRECT position) override;
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnUIActivate() override { return S_OK; }
+    // The form has no frame or document windows of its own to share.
+    HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
+                                               RECT* position, RECT* clip, OLEINPLACEFRAMEINFO* info) override;
+    // The form neither scrolls nor keeps an undo state.
+    HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT position) override;
 
     // IDispatch: the ambient properties.
-    HRESULT GetTypeInfoCount(UINT* count) override;
-    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
-    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* exception, UINT* argError) override;
 
     // IVxSiteTrace
-    void OnModified() override { Trace("modified"); }
-    void OnLayout() override { Trace("layout"); }
-    void OnInvalidate(BOOL erase) override { Trace(erase ? "invalidate erase=1" : "invalidate erase=0"); }
-    void OnNotify(DISPID id) override { Trace("notify " + std::to_string(id)); }
-    void OnControlInfo() override { Trace("controlinfo"); }
+    void STDMETHODCALLTYPE OnModified() override { Trace("modified"); }
+    void STDMETHODCALLTYPE OnLayout() override { Trace("layout"); }
+    void STDMETHODCALLTYPE OnInvalidate(BOOL erase) override {
+        Trace(erase ? "invalidate erase=1" : "invalidate erase=0");
+    }
+    void STDMETHODCALLTYPE OnNotify(DISPID id) override { Trace("notify " + std::to_string(id)); }
+    void STDMETHODCALLTYPE OnControlInfo() override { Trace("controlinfo"); }
 
 private:
     void Trace(const std::string& what);

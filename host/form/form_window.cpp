@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* kFormClass = "VxHostForm";
 
-BOOL PassSysColorChange(HWND control, LPARAM) {
+BOOL CALLBACK PassSysColorChange(HWND control, LPARAM) {
     SendMessageA(control, WM_SYSCOLORCHANGE, 0, 0);
     return TRUE;
 }
 
 // The system tells top-level windows of a colour change, and the form passes it on to the
 // controls' windows inside it, as a container's top-level window does.
-LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SYSCOLORCHANGE) EnumChildWindows(window, &PassSysColorChange, 0);
     return DefWindowProcA(window, message, wParam, lParam);
 }

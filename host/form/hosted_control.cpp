@@ -59,7 +59,7 @@ HRESULT HostedControl::SetSize(SIZE pixels) {
     if (!placed) return E_INVALIDARG;
     SIZEL before = {};
     const bool hadExtent = SUCCEEDED(ole->GetExtent(DVASPECT_CONTENT, &before));
-    const SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
+    SIZEL extent = {HimetricFromPixels(pixels.cx), HimetricFromPixels(pixels.cy)};
     HRESULT hr = ole->SetExtent(DVASPECT_CONTENT, &extent);
     if (FAILED(hr)) return hr;
     const RECT was = site_->rect();

@@ -20,8 +20,8 @@ using UniqueMetafile = std::unique_ptr<std::remove_pointer_t<HMETAFILE>, Metafil
 HRESULT Draw(IUnknown* control, HDC dc, SIZE bounds) {
     const auto view = ComPtr<IUnknown>(control).As<IViewObject>();
     if (!view) return E_NOINTERFACE;
-    const RECT rect = {0, 0, bounds.cx, bounds.cy};
-    return view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &rect, nullptr);
+    const RECTL rect = {0, 0, bounds.cx, bounds.cy};
+    return view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &rect, nullptr, nullptr, 0);
 }
 
 }  // namespace

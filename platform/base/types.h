@@ -26,6 +26,7 @@ using LCID = DWORD;
 using LANGID = WORD;
 using COLORREF = DWORD;
 using UINT_PTR = std::uintptr_t;
+using ULONG_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -33,6 +34,19 @@ using LRESULT = std::intptr_t;
 using ATOM = WORD;
 using LPSTR = char*;
 using LPCSTR = const char*;
+
+// Calling conventions. On 32-bit Windows, COM methods, window and dialog procedures, callbacks
+// and the module's exports are __stdcall; here every call has the host's one convention. The
+// names stay so that one declaration serves both.
+#define STDMETHODCALLTYPE
+#define STDAPICALLTYPE
+#define WINAPI
+#define CALLBACK
+#define STDMETHODIMP HRESULT STDMETHODCALLTYPE
+#define STDMETHODIMP_(type) type STDMETHODCALLTYPE
+// STDAPI: a function with C linkage that other modules call: a module's exports (which a Windows
+// build names in its .def file), so here they stay visible in a module built with hidden symbols.
+#define STDAPI extern "C" __attribute__((visibility("default"))) HRESULT STDAPICALLTYPE
 
 #ifndef TRUE
 #define TRUE 1
@@ -83,6 +97,43 @@ struct RECT {
     LONG top;
     LONG right;
     LONG bottom;
+};
+
+// 32-bit points and rectangles whatever the platform: extents and bounds that OLE passes.
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
+struct RECTL {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+using LPRECTL = RECTL*;
+using LPCRECTL = const RECTL*;
+
+struct POINTF {
+    FLOAT x;
+    FLOAT y;
+};
+
+// 64-bit integers as the system passes them by value (stream positions and sizes).
+union LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+};
+
+union ULARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        DWORD HighPart;
+    } u;
+    ULONGLONG QuadPart;
 };
 
 using LPRECT = RECT*;

@@ -102,7 +102,7 @@ HRESULT CopyElement(VARTYPE vt, void* target, const void* source, ULONG size) {
     }
     case VT_VARIANT:
         VariantInit(static_cast<VARIANT*>(target));
-        return VariantCopy(static_cast<VARIANT*>(target), static_cast<const VARIANT*>(source));
+        return VariantCopy(static_cast<VARIANT*>(target), static_cast<VARIANT*>(const_cast<void*>(source)));
     default:
         std::memcpy(target, source, size);
         return S_OK;

@@ -86,7 +86,7 @@ HRESULT VariantClear(VARIANT* v) {
     return S_OK;
 }
 
-HRESULT VariantCopy(VARIANT* dest, const VARIANT* src) {
+HRESULT VariantCopy(VARIANT* dest, VARIANT* src) {
     if (!dest || !src) return E_INVALIDARG;
     if (dest == src) return S_OK;
     if (!vx::IsValidVariantType(src->vt)) return DISP_E_BADVARTYPE;
@@ -100,7 +100,7 @@ HRESULT VariantCopy(VARIANT* dest, const VARIANT* src) {
     return CopyValue(dest, *src);
 }
 
-HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* src) {
+HRESULT VariantCopyInd(VARIANT* dest, VARIANT* src) {
     if (!dest || !src) return E_INVALIDARG;
     if (!vx::IsValidVariantType(src->vt)) return DISP_E_BADVARTYPE;
     if (!(src->vt & VT_BYREF)) return VariantCopy(dest, src);

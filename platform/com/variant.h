@@ -113,12 +113,14 @@ inline constexpr USHORT VARIANT_ALPHABOOL = 0x2;
 
 void VariantInit(VARIANT* v);
 HRESULT VariantClear(VARIANT* v);
-HRESULT VariantCopy(VARIANT* dest, const VARIANT* src);
-HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* src);
+// The source is only read, though the published declarations do not say so.
+HRESULT VariantCopy(VARIANT* dest, VARIANT* src);
+HRESULT VariantCopyInd(VARIANT* dest, VARIANT* src);
 // Converts with the published rules: integers and floats range-checked (DISP_E_OVERFLOW),
 // strings parsed (DISP_E_TYPEMISMATCH), booleans -1/0, currency rounded to 4 decimals.
-HRESULT VariantChangeType(VARIANT* dest, const VARIANT* src, USHORT flags, VARTYPE vt);
-HRESULT VariantChangeTypeEx(VARIANT* dest, const VARIANT* src, LCID lcid, USHORT flags, VARTYPE vt);
+// The source is only read here too.
+HRESULT VariantChangeType(VARIANT* dest, VARIANT* src, USHORT flags, VARTYPE vt);
+HRESULT VariantChangeTypeEx(VARIANT* dest, VARIANT* src, LCID lcid, USHORT flags, VARTYPE vt);
 
 HRESULT VarCyFromR4(FLOAT value, CY* out);
 HRESULT VarCyFromR8(DOUBLE value, CY* out);

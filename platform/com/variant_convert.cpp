@@ -277,7 +277,7 @@ HRESULT ValueOf(const VARIANT& src, LCID lcid, USHORT flags, VARTYPE vt, VARIANT
 }
 
 HRESULT Convert(const VARIANT& src, LCID lcid, USHORT flags, VARTYPE vt, VARIANT* out) {
-    if (vt == src.vt) return VariantCopy(out, &src);
+    if (vt == src.vt) return VariantCopy(out, const_cast<VARIANT*>(&src));
     if ((vt & (VT_ARRAY | VT_BYREF)) || (src.vt & VT_ARRAY) || vt == VT_VARIANT) return DISP_E_TYPEMISMATCH;
     if (!vx::IsScalarType(vt)) return DISP_E_BADVARTYPE;
     if (src.vt == VT_NULL && vt != VT_NULL) return DISP_E_TYPEMISMATCH;
@@ -298,7 +298,7 @@ HRESULT Convert(const VARIANT& src, LCID lcid, USHORT flags, VARTYPE vt, VARIANT
 
 }  // namespace
 
-HRESULT VariantChangeTypeEx(VARIANT* dest, const VARIANT* src, LCID lcid, USHORT flags, VARTYPE vt) {
+HRESULT VariantChangeTypeEx(VARIANT* dest, VARIANT* src, LCID lcid, USHORT flags, VARTYPE vt) {
     if (!dest || !src) return E_INVALIDARG;
     vx::Variant source;
     HRESULT hr = VariantCopyInd(source.Get(), src);
@@ -313,7 +313,7 @@ HRESULT VariantChangeTypeEx(VARIANT* dest, const VARIANT* src, LCID lcid, USHORT
     return S_OK;
 }
 
-HRESULT VariantChangeType(VARIANT* dest, const VARIANT* src, USHORT flags, VARTYPE vt) {
+HRESULT VariantChangeType(VARIANT* dest, VARIANT* src, USHORT flags, VARTYPE vt) {
     return VariantChangeTypeEx(dest, src, LOCALE_USER_DEFAULT, flags, vt);
 }
 

@@ -101,6 +101,7 @@ void CDataExchange::Fail() {
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeInteger(dx, id, value); }
+void DDX_Text(CDataExchange* dx, int id, long& value) { ExchangeInteger(dx, id, value); }
 
 void DDX_Text(CDataExchange* dx, int id, float& value) {
     HWND control = dx->PrepareEditCtrl(id);

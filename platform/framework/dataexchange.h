@@ -33,11 +33,13 @@ public:
     std::vector<std::function<void()>> m_deferred;
 };
 
-// Text (LONG is the 32-bit int, so the int form serves long members): integers in decimal, floats with 6 significant digits, strings unchanged. Saving
+// Text: integers in decimal, floats with 6 significant digits, strings unchanged. Saving
 // refuses a text that is not a plain decimal number (digits, a sign, a point, an exponent; no
 // "nan", "inf" or hexadecimal forms) with "Please enter an integer." or "Please enter a
-// number.".
+// number.". A LONG member takes the int form here and the long form on Windows, where LONG is
+// long; either holds 32-bit values.
 void DDX_Text(CDataExchange* dx, int id, int& value);
+void DDX_Text(CDataExchange* dx, int id, long& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);
 void DDX_Text(CDataExchange* dx, int id, std::string& value);
 // A check box's state: 0 clear, 1 set.

@@ -39,7 +39,7 @@ INT_PTR CDialog::DoModal() {
     HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
     INT_PTR result = -1;
     CreateAttached([&]() -> HWND {
-        result = DialogBoxIndirectParamA(AfxGetResourceHandle(), bytes.data(), bytes.size(), owner, nullptr, 0);
+        result = vx::DialogBoxFromTemplate(AfxGetResourceHandle(), bytes, owner, nullptr, 0);
         return nullptr;
     });
     return result;
@@ -48,10 +48,8 @@ INT_PTR CDialog::DoModal() {
 BOOL CDialog::CreateModeless(HWND parent) {
     const auto bytes = TemplateBytes();
     if (bytes.empty()) return FALSE;
-    return CreateAttached([&] {
-               return CreateDialogIndirectParamA(AfxGetResourceHandle(), bytes.data(), bytes.size(), parent, nullptr,
-                                                 0);
-           }) != nullptr;
+    const auto create = [&] { return vx::CreateDialogFromTemplate(AfxGetResourceHandle(), bytes, parent, nullptr, 0); };
+    return CreateAttached(create) != nullptr;
 }
 
 void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }

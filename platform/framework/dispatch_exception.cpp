@@ -1,5 +1,6 @@
 #include "framework/dispatch_exception.h"
 
+#include "com/bstr.h"
 #include "com/dispatch.h"
 
 void COleDispatchException::FillExcepInfo(EXCEPINFO* info) const {

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "base/hresult.h"
-
-struct EXCEPINFO;
+#include "com/dispatch.h"
 
 class COleDispatchException {
 public:

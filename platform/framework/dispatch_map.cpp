@@ -9,10 +9,10 @@ namespace vx {
 
 namespace {
 
-std::string LowerAscii(std::u16string_view name) {
+std::string LowerAscii(vx::OleStringView name) {
     std::string key;
     key.reserve(name.size());
-    for (char16_t c : name) {
+    for (OLECHAR c : name) {
         key.push_back(c < 0x80 ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '\x7f');
     }
     return key;
@@ -29,7 +29,7 @@ std::string LowerAscii(std::string_view name) {
 HRESULT ConvertArgument(const VARIANT& arg, VARTYPE vt, VARIANT* out) {
     VARIANT direct;
     VariantInit(&direct);
-    HRESULT hr = VariantCopyInd(&direct, &arg);
+    HRESULT hr = VariantCopyInd(&direct, const_cast<VARIANT*>(&arg));
     if (FAILED(hr)) return hr;
     if (vt == VT_VARIANT) {
         *out = direct;
@@ -72,7 +72,7 @@ const DispatchEntry* DispatchTable::Find(DISPID id) const {
     return it == byId_.end() ? nullptr : &entries_[it->second];
 }
 
-DISPID DispatchTable::FindName(std::u16string_view name) const {
+DISPID DispatchTable::FindName(vx::OleStringView name) const {
     auto it = byName_.find(LowerAscii(name));
     return it == byName_.end() ? DISPID_UNKNOWN : it->second;
 }

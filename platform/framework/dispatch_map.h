@@ -11,7 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "com/bstr.h"
 #include "com/dispatch.h"
+#include "com/unknown.h"
 
 namespace vx {
 
@@ -33,7 +35,7 @@ public:
     // The first entry with that DISPID, or null.
     const DispatchEntry* Find(DISPID id) const;
     // The DISPID of the first entry with that name (case-insensitive), or DISPID_UNKNOWN.
-    DISPID FindName(std::u16string_view name) const;
+    DISPID FindName(vx::OleStringView name) const;
 
     HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, DISPID* ids) const;
     // Calls the entry on `self`. Accessors report refusals by throwing COleDispatchException,

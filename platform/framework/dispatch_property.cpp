@@ -8,7 +8,7 @@ namespace vx {
 namespace {
 
 HRESULT DispIdOf(IDispatch* object, const std::string& property, DISPID* id) {
-    std::u16string name = WidenAnsi(property);
+    vx::OleString name = WidenAnsi(property);
     LPOLESTR names[] = {name.data()};
     return object->GetIDsOfNames(IID_NULL, names, 1, 0, id);
 }
@@ -21,7 +21,7 @@ std::string NameOfType(ITypeInfo* info, const TYPEDESC& type) {
     if (FAILED(info->GetRefTypeInfo(target->hreftype, referenced.Put()))) return {};
     BSTR name = nullptr;
     if (FAILED(referenced->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr))) return {};
-    std::string text = NarrowAnsi(name ? name : u"");
+    std::string text = NarrowAnsi(name ? name : OLESTR(""));
     SysFreeString(name);
     return text;
 }
@@ -30,7 +30,7 @@ std::string MemberName(ITypeInfo* info, MEMBERID id) {
     BSTR name = nullptr;
     UINT count = 0;
     if (FAILED(info->GetNames(id, &name, 1, &count)) || count == 0) return {};
-    std::string text = NarrowAnsi(name ? name : u"");
+    std::string text = NarrowAnsi(name ? name : OLESTR(""));
     SysFreeString(name);
     return text;
 }

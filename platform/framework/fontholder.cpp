@@ -16,11 +16,11 @@ public:
     explicit Sink(CFontHolder* holder) : holder_(holder) {}
     void Detach() { holder_ = nullptr; }
 
-    HRESULT OnChanged(LONG) override {
+    HRESULT STDMETHODCALLTYPE OnChanged(LONG) override {
         if (holder_) holder_->FontChanged();
         return S_OK;
     }
-    HRESULT OnRequestEdit(LONG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnRequestEdit(LONG) override { return S_OK; }
 
 private:
     CFontHolder* holder_;
@@ -41,7 +41,7 @@ void CFontHolder::InitializeFont(const FONTDESC* description, IDispatch* existin
         if (SUCCEEDED(existing->QueryInterface(uuidof<IFont>(), source.PutVoid())) && source)
             source->Clone(font.Put());
     }
-    if (!font && description) OleCreateFontIndirect(description, uuidof<IFont>(), font.PutVoid());
+    if (!font && description) OleCreateFontIndirect(const_cast<FONTDESC*>(description), uuidof<IFont>(), font.PutVoid());
     m_pFont = font.Detach();
     Advise();
 }
@@ -102,11 +102,11 @@ void CFontHolder::FontChanged(bool notify) {
     if (notify && onChange_) onChange_();
 }
 
-bool CFontHolder::Describe(FONTDESC& out, std::u16string& name) const {
+bool CFontHolder::Describe(FONTDESC& out, vx::OleString& name) const {
     if (!m_pFont) return false;
     BSTR face = nullptr;
     m_pFont->get_Name(&face);
-    name = face ? std::u16string(face, SysStringLen(face)) : std::u16string();
+    name = face ? vx::OleString(face, SysStringLen(face)) : vx::OleString();
     SysFreeString(face);
     out = FONTDESC{};
     out.cbSizeofstruct = sizeof(FONTDESC);
@@ -134,7 +134,7 @@ HFONT CFontHolder::Select(HDC dc, LONG cyLogical, LONG cyHimetric) {
     if (!selected_ || height != cachedHeight_) {
         // The rest of the description (its name is a string to copy) only for a new font.
         FONTDESC description;
-        std::u16string name;
+        vx::OleString name;
         Describe(description, name);
         LOGFONTA font{};
         font.lfHeight = height;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "com/bstr.h"
 #include "com/connection.h"
 #include "ole/font.h"
 
@@ -30,7 +31,7 @@ public:
     // A new IFontDisp reference for the caller, or null.
     IDispatch* GetFontDispatch();
     // The font's description (name, size, styles); false without a font object.
-    bool Describe(FONTDESC& out, std::u16string& name) const;
+    bool Describe(FONTDESC& out, vx::OleString& name) const;
 
     // Selects the font into `dc` at its point size for that device, given as the ratio of a
     // height in device units to the same height in HIMETRIC, and returns the previously

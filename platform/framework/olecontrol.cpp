@@ -1,5 +1,6 @@
 #include "framework/olecontrol.h"
 
+#include "com/bstr.h"
 #include "framework/olecontrol_parts.h"
 #include "framework/propexchange_version.h"
 #include "gdi/syscolors.h"
@@ -378,9 +379,9 @@ void COleControl::ExchangeStockProps(CPropExchange* px) {
     if (px->IsLoading()) m_strText = caption;
     const OLE_COLOR buttonText = 0x80000012;
     const OLE_COLOR buttonFace = 0x8000000F;
-    px->ExchangeProp("ForeColor", VT_COLOR, &m_clrForeColor, &buttonText);
-    px->ExchangeProp("BackColor", VT_COLOR, &m_clrBackColor, &buttonFace);
-    static const std::u16string defaultFace = u"MS Sans Serif";
+    px->ExchangeProp("ForeColor", vx::kExchangeColor, &m_clrForeColor, &buttonText);
+    px->ExchangeProp("BackColor", vx::kExchangeColor, &m_clrBackColor, &buttonFace);
+    static const vx::OleString defaultFace = OLESTR("MS Sans Serif");
     FONTDESC defaultFont{sizeof(FONTDESC), const_cast<LPOLESTR>(defaultFace.c_str()), CY{{80000, 0}}, 400,
                          0, FALSE, FALSE, FALSE};
     px->ExchangeFontProp("Font", m_font, &defaultFont);

@@ -15,6 +15,7 @@
 
 #include "com/connection.h"
 #include "com/dispatch.h"
+#include "com/unknown.h"
 #include "framework/dispatch_exception.h"
 #include "framework/dispatch_map.h"
 #include "framework/event_params.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "com/bstr.h"
 #include "com/task_memory.h"
 #include "framework/archive_exception.h"
 #include "framework/propexchange_bag.h"
@@ -15,7 +16,7 @@
 namespace {
 
 LPOLESTR TaskString(std::string_view ansi) {
-    std::u16string wide = WidenAnsi(ansi);
+    vx::OleString wide = WidenAnsi(ansi);
     auto* out = static_cast<LPOLESTR>(CoTaskMemAlloc((wide.size() + 1) * sizeof(OLECHAR)));
     std::memcpy(out, wide.c_str(), (wide.size() + 1) * sizeof(OLECHAR));
     return out;
@@ -38,7 +39,7 @@ private:
 COleControl::Parts::Parts(COleControl* control)
     : events(&container, IID_NULL), propertyNotify(&container, uuidof<IPropertyNotifySink>()) {
     dispatch.owner = container.owner = oleObject.owner = inPlaceObject.owner = oleControl.owner = control;
-    persistStreamInit.owner = persistPropertyBag.owner = specifyPropertyPages.owner = control;
+    persistStreamInit.owner = persistStream.owner = persistPropertyBag.owner = specifyPropertyPages.owner = control;
     perPropertyBrowsing.owner = provideClassInfo.owner = viewObject.owner = control;
 }
 
@@ -51,6 +52,7 @@ IUnknown* COleControl::Parts::Find(REFIID iid) {
     if (iid == uuidof<IOleInPlaceObject>() || iid == uuidof<IOleWindow>()) return &inPlaceObject;
     if (iid == uuidof<IOleControl>()) return &oleControl;
     if (iid == uuidof<IPersistStreamInit>()) return &persistStreamInit;
+    if (iid == uuidof<IPersistStream>()) return &persistStream;
     if (iid == uuidof<IPersistPropertyBag>()) return &persistPropertyBag;
     if (iid == uuidof<IPersist>()) return &persistStreamInit;
     if (iid == uuidof<ISpecifyPropertyPages>()) return &specifyPropertyPages;
@@ -135,7 +137,17 @@ HRESULT COleControl::Parts::OleObject::Close(DWORD) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, const MSG* msg, IOleClientSite*, LONG, HWND parent,
+HRESULT COleControl::Parts::OleObject::GetMoniker(DWORD, DWORD, IMoniker** moniker) {
+    if (moniker) *moniker = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT COleControl::Parts::OleObject::GetClipboardData(DWORD, IDataObject** data) {
+    if (data) *data = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT COleControl::Parts::OleObject::DoVerb(LONG verb, MSG* msg, IOleClientSite*, LONG, HWND parent,
                                               LPCRECT rect) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
@@ -169,7 +181,7 @@ HRESULT COleControl::Parts::OleObject::GetUserType(DWORD, LPOLESTR* name) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleObject::SetExtent(DWORD aspect, const SIZEL* size) {
+HRESULT COleControl::Parts::OleObject::SetExtent(DWORD aspect, SIZEL* size) {
     if (aspect != DVASPECT_CONTENT) return E_INVALIDARG;
     if (!size) return E_POINTER;
     AFX_MANAGE_STATE(owner->m_pModuleState);
@@ -184,6 +196,16 @@ HRESULT COleControl::Parts::OleObject::GetExtent(DWORD aspect, SIZEL* size) {
     if (!owner->m_bExtentSet) return static_cast<HRESULT>(0x80040007);  // OLE_E_BLANK
     *size = SIZEL{owner->m_cxExtent, owner->m_cyExtent};
     return S_OK;
+}
+
+HRESULT COleControl::Parts::OleObject::Advise(IAdviseSink*, DWORD* connection) {
+    if (connection) *connection = 0;
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT COleControl::Parts::OleObject::EnumAdvise(IEnumSTATDATA** advises) {
+    if (advises) *advises = nullptr;
+    return OLE_E_ADVISENOTSUPPORTED;
 }
 
 HRESULT COleControl::Parts::OleObject::GetMiscStatus(DWORD, DWORD* status) {
@@ -242,7 +264,7 @@ HRESULT COleControl::Parts::OleControl::GetControlInfo(CONTROLINFO* info) {
     return S_OK;
 }
 
-HRESULT COleControl::Parts::OleControl::OnMnemonic(const MSG* msg) {
+HRESULT COleControl::Parts::OleControl::OnMnemonic(MSG* msg) {
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CallGuard guard(owner);
     owner->OnMnemonic(msg);
@@ -314,12 +336,12 @@ HRESULT COleControl::Parts::PersistStreamInit::Save(IStream* stream, BOOL clearD
 }
 
 // The exact size: the set is encoded once to measure it.
-HRESULT COleControl::Parts::PersistStreamInit::GetSizeMax(ULONGLONG* size) {
+HRESULT COleControl::Parts::PersistStreamInit::GetSizeMax(ULARGE_INTEGER* size) {
     if (!size) return E_POINTER;
     AFX_MANAGE_STATE(owner->m_pModuleState);
     CStreamPropExchange px;
     owner->m_parts->SaveTo(px, FALSE);
-    *size = vx::EncodePropertySet(px.Records()).size();
+    size->QuadPart = vx::EncodePropertySet(px.Records()).size();
     return S_OK;
 }
 

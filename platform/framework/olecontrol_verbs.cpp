@@ -3,8 +3,8 @@
 
 #include "com/object.h"
 #include "framework/olecontrol.h"
-#include "framework/property_frame.h"
 #include "framework/task_string.h"
+#include "ole/property_page.h"
 #include "system/resources.h"
 
 namespace {
@@ -20,7 +20,7 @@ class VerbEnumerator final : public vx::ComObject<VerbEnumerator, IEnumOLEVERB> 
 public:
     explicit VerbEnumerator(std::vector<NamedVerb> verbs, std::size_t next = 0) : verbs_(std::move(verbs)), next_(next) {}
 
-    HRESULT Next(ULONG count, OLEVERB* verbs, ULONG* fetched) override {
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, OLEVERB* verbs, ULONG* fetched) override {
         if (!verbs) return E_POINTER;
         ULONG given = 0;
         for (; given < count && next_ < verbs_.size(); ++given, ++next_)
@@ -28,15 +28,15 @@ public:
         if (fetched) *fetched = given;
         return given == count ? S_OK : S_FALSE;
     }
-    HRESULT Skip(ULONG count) override {
-        next_ = std::min(verbs_.size(), next_ + count);
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        next_ = std::min<std::size_t>(verbs_.size(), next_ + count);
         return next_ < verbs_.size() ? S_OK : S_FALSE;
     }
-    HRESULT Reset() override {
+    HRESULT STDMETHODCALLTYPE Reset() override {
         next_ = 0;
         return S_OK;
     }
-    HRESULT Clone(IEnumOLEVERB** copy) override {
+    HRESULT STDMETHODCALLTYPE Clone(IEnumOLEVERB** copy) override {
         if (!copy) return E_POINTER;
         *copy = vx::MakeCom<VerbEnumerator>(verbs_, next_).Detach();
         return S_OK;
@@ -74,9 +74,9 @@ BOOL COleControl::OnProperties(const MSG*, HWND parent, LPCRECT) {
     if (m_pClientSite && SUCCEEDED(m_pClientSite->QueryInterface(uuidof<IOleControlSite>(), site.PutVoid())) && site &&
         SUCCEEDED(site->ShowPropertyFrame()))
         return TRUE;
-    const std::vector<CLSID> pages = GetPropPageIDs();
+    std::vector<CLSID> pages = GetPropPageIDs();
     IUnknown* self = GetControllingUnknown();
-    const std::u16string caption = WidenAnsi(AmbientDisplayName());
+    const vx::OleString caption = WidenAnsi(AmbientDisplayName());
     return SUCCEEDED(OleCreatePropertyFrame(parent, 0, 0, caption.c_str(), 1, &self, static_cast<ULONG>(pages.size()),
                                             pages.data(), 0, 0, nullptr));
 }

@@ -149,8 +149,15 @@ HRESULT COleControl::ActivateInPlace(BOOL uiActivate, HWND parent, LPCRECT place
         RECT position = place ? *place : m_rcPos;
         if (site) {
             if (!parent) site->GetWindow(&parent);
-            RECT clip;
-            if (!place) site->GetWindowContext(&position, &clip);
+            if (!place) {
+                // The frame and document windows are for menus and border space, which the
+                // control does not negotiate: released again at once.
+                ComPtr<IOleInPlaceFrame> frame;
+                ComPtr<IOleInPlaceUIWindow> document;
+                RECT clip;
+                OLEINPLACEFRAMEINFO frameInfo{sizeof(OLEINPLACEFRAMEINFO)};
+                site->GetWindowContext(frame.Put(), document.Put(), &position, &clip, &frameInfo);
+            }
         }
         // Without a container window the control is active without a window of its own. A window
         // that cannot be made is, as a rule, one too large for the memory its pixels need.

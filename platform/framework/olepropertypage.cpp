@@ -10,37 +10,37 @@ struct COlePropertyPage::PagePart final : IPropertyPage {
     explicit PagePart(COlePropertyPage* page) : owner(page) {}
     COlePropertyPage* owner;
 
-    HRESULT QueryInterface(REFIID iid, void** object) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
-        if (iid != IID_IUnknown && iid != IPropertyPage::kIID) return E_NOINTERFACE;
+        if (iid != IID_IUnknown && iid != uuidof<IPropertyPage>()) return E_NOINTERFACE;
         *object = static_cast<IPropertyPage*>(this);
         AddRef();
         return S_OK;
     }
-    ULONG AddRef() override { return ++owner->m_refs; }
-    ULONG Release() override {
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++owner->m_refs; }
+    ULONG STDMETHODCALLTYPE Release() override {
         const ULONG left = --owner->m_refs;
         if (left == 0) delete owner;
         return left;
     }
 
-    HRESULT SetPageSite(IPropertyPageSite* site) override {
+    HRESULT STDMETHODCALLTYPE SetPageSite(IPropertyPageSite* site) override {
         owner->m_site = ComPtr<IPropertyPageSite>(site);
         return S_OK;
     }
-    HRESULT Activate(HWND parent, LPCRECT rect, BOOL) override {
+    HRESULT STDMETHODCALLTYPE Activate(HWND parent, LPCRECT rect, BOOL) override {
         AFX_MANAGE_STATE(owner->m_pModuleState);
         if (!owner->m_hWnd && !owner->CreateModeless(parent)) return E_FAIL;
         if (rect) ::MoveWindow(owner->m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, FALSE);
         return S_OK;
     }
-    HRESULT Deactivate() override {
+    HRESULT STDMETHODCALLTYPE Deactivate() override {
         AFX_MANAGE_STATE(owner->m_pModuleState);
         owner->DestroyWindow();
         return S_OK;
     }
-    HRESULT GetPageInfo(PROPPAGEINFO* info) override {
+    HRESULT STDMETHODCALLTYPE GetPageInfo(PROPPAGEINFO* info) override {
         if (!info) return E_POINTER;
         AFX_MANAGE_STATE(owner->m_pModuleState);
         std::string title = owner->m_caption;
@@ -54,7 +54,7 @@ struct COlePropertyPage::PagePart final : IPropertyPage {
                              optional(owner->m_docString), optional(owner->m_helpFile), owner->m_helpContext};
         return S_OK;
     }
-    HRESULT SetObjects(ULONG count, IUnknown** objects) override {
+    HRESULT STDMETHODCALLTYPE SetObjects(ULONG count, IUnknown** objects) override {
         if (count && !objects) return E_POINTER;
         AFX_MANAGE_STATE(owner->m_pModuleState);
         owner->m_objects.clear();
@@ -72,32 +72,32 @@ struct COlePropertyPage::PagePart final : IPropertyPage {
         }
         return S_OK;
     }
-    HRESULT Show(UINT command) override {
+    HRESULT STDMETHODCALLTYPE Show(UINT command) override {
         AFX_MANAGE_STATE(owner->m_pModuleState);
         if (!owner->m_hWnd) return E_UNEXPECTED;
         owner->ShowWindow(static_cast<int>(command));
         return S_OK;
     }
-    HRESULT Move(LPCRECT rect) override {
+    HRESULT STDMETHODCALLTYPE Move(LPCRECT rect) override {
         if (!rect) return E_POINTER;
         if (!owner->m_hWnd) return E_UNEXPECTED;
         owner->MoveWindow(rect);
         return S_OK;
     }
-    HRESULT IsPageDirty() override { return owner->m_bDirty ? S_OK : S_FALSE; }
-    HRESULT Apply() override {
+    HRESULT STDMETHODCALLTYPE IsPageDirty() override { return owner->m_bDirty ? S_OK : S_FALSE; }
+    HRESULT STDMETHODCALLTYPE Apply() override {
         AFX_MANAGE_STATE(owner->m_pModuleState);
         if (!owner->m_bDirty) return S_OK;
         if (owner->m_hWnd && !owner->UpdateData(TRUE)) return E_FAIL;
         owner->SetModifiedFlag(FALSE);
         return S_OK;
     }
-    HRESULT Help(LPCOLESTR helpDir) override {
+    HRESULT STDMETHODCALLTYPE Help(LPCOLESTR helpDir) override {
         AFX_MANAGE_STATE(owner->m_pModuleState);
         const std::string directory = helpDir ? NarrowAnsi(helpDir) : std::string();
         return owner->OnHelp(directory.c_str()) ? S_OK : S_FALSE;
     }
-    HRESULT TranslateAccelerator(MSG*) override { return S_FALSE; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*) override { return S_FALSE; }
 };
 
 COlePropertyPage::COlePropertyPage(UINT templateId, UINT captionId)

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Kind { integer, real, text, check };
+enum class Kind { integer, longInteger, real, text, check };
 
 COlePropertyPage* PageOf(CDataExchange* dx) { return dynamic_cast<COlePropertyPage*>(dx->m_pDlgWnd); }
 
@@ -33,6 +33,7 @@ bool ReadProperty(COlePropertyPage* page, const std::string& property, Kind kind
 void Store(const VARIANT& v, Kind kind, void* field) {
     switch (kind) {
     case Kind::integer: *static_cast<int*>(field) = static_cast<int>(v.lVal); break;
+    case Kind::longInteger: *static_cast<long*>(field) = v.lVal; break;
     case Kind::real: *static_cast<float*>(field) = v.fltVal; break;
     case Kind::text: *static_cast<std::string*>(field) = v.bstrVal ? NarrowAnsi(v.bstrVal) : std::string(); break;
     case Kind::check: *static_cast<int*>(field) = v.lVal != 0 ? 1 : 0; break;
@@ -42,6 +43,7 @@ void Store(const VARIANT& v, Kind kind, void* field) {
 vx::Variant ValueOf(Kind kind, const void* field) {
     switch (kind) {
     case Kind::integer: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(field)));
+    case Kind::longInteger: return vx::Variant(static_cast<std::int32_t>(*static_cast<const long*>(field)));
     case Kind::real: return vx::Variant(*static_cast<const float*>(field));
     case Kind::text: return vx::Variant(std::string_view(*static_cast<const std::string*>(field)));
     case Kind::check: return vx::Variant(static_cast<std::int32_t>(*static_cast<const int*>(field) ? 1 : 0));
@@ -73,6 +75,9 @@ void Exchange(CDataExchange* dx, int id, void* member, LPCSTR property, Kind kin
 }  // namespace
 
 void DDP_Text(CDataExchange* dx, int id, int& member, LPCSTR property) { Exchange(dx, id, &member, property, Kind::integer); }
+void DDP_Text(CDataExchange* dx, int id, long& member, LPCSTR property) {
+    Exchange(dx, id, &member, property, Kind::longInteger);
+}
 void DDP_Text(CDataExchange* dx, int id, float& member, LPCSTR property) { Exchange(dx, id, &member, property, Kind::real); }
 void DDP_Text(CDataExchange* dx, int id, std::string& member, LPCSTR property) {
     Exchange(dx, id, &member, property, Kind::text);

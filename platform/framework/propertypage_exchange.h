@@ -14,9 +14,10 @@
 
 #include "framework/dataexchange.h"
 
-// LONG is the 32-bit int here, so the int forms serve long members (colours) too.
-
+// A LONG member (a colour) takes the int form here and the long form on Windows, where LONG is
+// long.
 void DDP_Text(CDataExchange* dx, int id, int& member, LPCSTR property);
+void DDP_Text(CDataExchange* dx, int id, long& member, LPCSTR property);
 void DDP_Text(CDataExchange* dx, int id, float& member, LPCSTR property);
 void DDP_Text(CDataExchange* dx, int id, std::string& member, LPCSTR property);
 // 1 when the property is non-zero; saved as 1 or 0.

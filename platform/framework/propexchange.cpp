@@ -18,7 +18,7 @@ void CopyExchangeValue(VARTYPE vt, void* to, const void* from) {
     case VT_I4: *static_cast<LONG*>(to) = *static_cast<const LONG*>(from); break;
     case VT_BOOL: *static_cast<BOOL*>(to) = *static_cast<const BOOL*>(from); break;
     case VT_R4: *static_cast<FLOAT*>(to) = *static_cast<const FLOAT*>(from); break;
-    case VT_COLOR: *static_cast<DWORD*>(to) = *static_cast<const DWORD*>(from); break;
+    case vx::kExchangeColor: *static_cast<DWORD*>(to) = *static_cast<const DWORD*>(from); break;
     case VT_BSTR: *static_cast<std::string*>(to) = *static_cast<const std::string*>(from); break;
     default: break;
     }
@@ -53,10 +53,10 @@ BOOL PX_Bool(CPropExchange* px, LPCSTR name, BOOL& value, BOOL defaultValue) {
     return px->ExchangeProp(name, VT_BOOL, &value, &defaultValue);
 }
 BOOL PX_Color(CPropExchange* px, LPCSTR name, OLE_COLOR& value) {
-    return px->ExchangeProp(name, VT_COLOR, &value, nullptr);
+    return px->ExchangeProp(name, vx::kExchangeColor, &value, nullptr);
 }
 BOOL PX_Color(CPropExchange* px, LPCSTR name, OLE_COLOR& value, OLE_COLOR defaultValue) {
-    return px->ExchangeProp(name, VT_COLOR, &value, &defaultValue);
+    return px->ExchangeProp(name, vx::kExchangeColor, &value, &defaultValue);
 }
 BOOL PX_Float(CPropExchange* px, LPCSTR name, FLOAT& value) { return px->ExchangeProp(name, VT_R4, &value, nullptr); }
 BOOL PX_Float(CPropExchange* px, LPCSTR name, FLOAT& value, FLOAT defaultValue) {

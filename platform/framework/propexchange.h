@@ -6,15 +6,15 @@
 #include <string>
 
 #include "com/variant.h"
+#include "ole/font.h"
 
 class CFontHolder;
 class CPictureHolder;
-struct FONTDESC;
-
-// Colours travel as unsigned 32-bit values, so a text medium can write them in hex.
-inline constexpr VARTYPE VT_COLOR = VT_UI4;
 
 namespace vx {
+// The type a colour is exchanged as: an unsigned 32-bit value, so a text medium can write it in
+// hex. (The system's VT_COLOR names VT_I4, so it is not used for this.)
+inline constexpr VARTYPE kExchangeColor = VT_UI4;
 // Copies one exchanged value of type `vt` (see ExchangeProp).
 void CopyExchangeValue(VARTYPE vt, void* to, const void* from);
 }  // namespace vx
@@ -30,9 +30,9 @@ public:
 
     virtual BOOL ExchangeVersion(DWORD& version, DWORD defaultVersion, BOOL convert);
     // The one primitive of a medium: exchanges the value at `value`, whose C++ type follows
-    // `vt` (VT_I2 SHORT, VT_I4 LONG, VT_BOOL BOOL, VT_R4 FLOAT, VT_COLOR OLE_COLOR, VT_BSTR
-    // std::string). While loading, an absent name assigns `defaultValue` when there is one and
-    // returns FALSE.
+    // `vt` (VT_I2 SHORT, VT_I4 LONG, VT_BOOL BOOL, VT_R4 FLOAT, vx::kExchangeColor OLE_COLOR,
+    // VT_BSTR std::string). While loading, an absent name assigns `defaultValue` when there is
+    // one and returns FALSE.
     virtual BOOL ExchangeProp(LPCSTR name, VARTYPE vt, void* value, const void* defaultValue) = 0;
     virtual BOOL ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) = 0;
     virtual BOOL ExchangePictureProp(LPCSTR name, CPictureHolder& picture) = 0;

@@ -64,7 +64,7 @@ BOOL CPropbagPropExchange::ExchangePictureProp(LPCSTR name, CPictureHolder& pict
 }
 
 bool CPropbagPropExchange::Read(LPCSTR name, VARTYPE vt, VARIANT& value, HRESULT* failure) {
-    std::u16string wide = WidenAnsi(name);
+    vx::OleString wide = WidenAnsi(name);
     value.vt = vt;
     HRESULT hr = bag_->Read(wide.c_str(), &value, log_);
     if (failure) *failure = hr;
@@ -76,6 +76,6 @@ bool CPropbagPropExchange::Read(LPCSTR name, VARTYPE vt, VARIANT& value, HRESULT
 }
 
 void CPropbagPropExchange::Write(LPCSTR name, VARIANT& value) {
-    std::u16string wide = WidenAnsi(name);
+    vx::OleString wide = WidenAnsi(name);
     bag_->Write(wide.c_str(), &value);
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "com/unknown.h"
 #include "com/variant.h"
 #include "ole/picture.h"
 

@@ -25,7 +25,7 @@ StreamTag TagOf(VARTYPE vt) {
     case VT_I4: return StreamTag::Long;
     case VT_R4: return StreamTag::Float;
     case VT_BOOL: return StreamTag::Bool;
-    case VT_COLOR: return StreamTag::Color;
+    case vx::kExchangeColor: return StreamTag::Color;
     default: return StreamTag::String;
     }
 }
@@ -37,7 +37,7 @@ std::vector<BYTE> EncodeValue(VARTYPE vt, const void* value) {
     case VT_I4: out.U32(static_cast<DWORD>(*static_cast<const LONG*>(value))); break;
     case VT_R4: out.U32(std::bit_cast<DWORD>(*static_cast<const FLOAT*>(value))); break;
     case VT_BOOL: out.U8(*static_cast<const BOOL*>(value) ? 1 : 0); break;
-    case VT_COLOR: out.U32(*static_cast<const DWORD*>(value)); break;
+    case vx::kExchangeColor: out.U32(*static_cast<const DWORD*>(value)); break;
     case VT_BSTR: {
         const std::string& text = *static_cast<const std::string*>(value);
         out.Bytes(std::span(reinterpret_cast<const BYTE*>(text.data()), text.size()));
@@ -69,7 +69,7 @@ vx::Variant DecodeValue(const vx::StoredProperty& stored) {
     return result;
 }
 
-std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
+std::vector<BYTE> EncodeFont(const FONTDESC& font, vx::OleStringView name) {
     vx::LittleEndianWriter out;
     std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
     out.U16(static_cast<WORD>(length));
@@ -83,13 +83,13 @@ std::vector<BYTE> EncodeFont(const FONTDESC& font, std::u16string_view name) {
 }
 
 // Fills `font` (its name pointing into `name`); false when the bytes are no font record.
-bool DecodeFont(std::span<const BYTE> bytes, FONTDESC& font, std::u16string& name) {
+bool DecodeFont(std::span<const BYTE> bytes, FONTDESC& font, vx::OleString& name) {
     vx::LittleEndianReader in(bytes);
     WORD length = in.U16();
     std::span<const BYTE> characters = in.Bytes(std::size_t{length} * 2);
     name.clear();
     for (std::size_t i = 0; i + 1 < characters.size(); i += 2)
-        name.push_back(static_cast<char16_t>(characters[i] | (characters[i + 1] << 8)));
+        name.push_back(static_cast<OLECHAR>(characters[i] | (characters[i + 1] << 8)));
     font = FONTDESC{};
     font.cbSizeofstruct = sizeof(FONTDESC);
     font.cySize.int64 = static_cast<LONGLONG>(in.U64());
@@ -130,14 +130,14 @@ BOOL CStreamPropExchange::ExchangeProp(LPCSTR name, VARTYPE vt, void* value, con
 BOOL CStreamPropExchange::ExchangeFontProp(LPCSTR name, CFontHolder& font, const FONTDESC* defaultFont) {
     if (!m_bLoading) {
         FONTDESC description{};
-        std::u16string face;
+        vx::OleString face;
         if (font.Describe(description, face)) Add(name, StreamTag::Font, EncodeFont(description, face));
         else if (defaultFont) Add(name, StreamTag::Font, EncodeFont(*defaultFont, defaultFont->lpstrName));
         return TRUE;
     }
     const vx::StoredProperty* stored = Find(name);
     FONTDESC description{};
-    std::u16string face;
+    vx::OleString face;
     if (stored && stored->tag == StreamTag::Font && DecodeFont(stored->value, description, face)) {
         // A description no font object takes (a negative size, a weight beyond 1000) counts
         // as damaged: the default font, as for an absent one.

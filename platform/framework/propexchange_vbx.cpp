@@ -6,7 +6,7 @@
 BOOL PX_VBXFontConvert(CPropExchange* px, CFontHolder& font) {
     if (!px->IsLoading()) return FALSE;
     FONTDESC description{};
-    std::u16string face = u"MS Sans Serif";
+    vx::OleString face = OLESTR("MS Sans Serif");
     if (!font.Describe(description, face)) {
         description = FONTDESC{sizeof(FONTDESC), nullptr, CY{}, 400, 0, FALSE, FALSE, FALSE};
         description.cySize.int64 = 80000;

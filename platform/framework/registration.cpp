@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/unknown.h"
 #include "system/module.h"
 #include "system/registry.h"
 #include "system/resources.h"
@@ -83,7 +84,7 @@ BOOL AfxOleUnregisterClass(REFCLSID clsid, LPCSTR progId) {
 }
 
 BOOL AfxOleRegisterTypeLib(HINSTANCE module, REFGUID typeLib, LPCSTR fileName, LPCSTR helpDir) {
-    const std::u16string path = WidenAnsi(fileName ? std::string(fileName) : ModulePath(module));
+    vx::OleString path = WidenAnsi(fileName ? std::string(fileName) : ModulePath(module));
     ComPtr<ITypeLib> library;
     if (FAILED(LoadTypeLib(path.c_str(), library.Put()))) return FALSE;
     TLIBATTR* attributes = nullptr;
@@ -91,8 +92,8 @@ BOOL AfxOleRegisterTypeLib(HINSTANCE module, REFGUID typeLib, LPCSTR fileName, L
     bool same = attributes->guid == typeLib;
     library->ReleaseTLibAttr(attributes);
     if (!same) return FALSE;
-    const std::u16string directory = WidenAnsi(helpDir ? helpDir : "");
-    return SUCCEEDED(RegisterTypeLib(library.Get(), path.c_str(), helpDir ? directory.c_str() : nullptr));
+    vx::OleString directory = WidenAnsi(helpDir ? helpDir : "");
+    return SUCCEEDED(RegisterTypeLib(library.Get(), path.data(), helpDir ? directory.data() : nullptr));
 }
 
 BOOL AfxOleUnregisterTypeLib(REFGUID typeLib) {

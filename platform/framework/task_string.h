@@ -10,7 +10,7 @@
 namespace vx {
 
 inline LPOLESTR TaskStringFromAnsi(std::string_view ansi) {
-    const std::u16string wide = WidenAnsi(ansi);
+    const vx::OleString wide = WidenAnsi(ansi);
     auto* out = static_cast<LPOLESTR>(CoTaskMemAlloc((wide.size() + 1) * sizeof(OLECHAR)));
     std::memcpy(out, wide.c_str(), (wide.size() + 1) * sizeof(OLECHAR));
     return out;

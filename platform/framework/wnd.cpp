@@ -11,6 +11,10 @@
 #include "window/message.h"
 #include "window/paint.h"
 
+// The system's headers make DefWindowProc and WinHelp macros for their A forms, which renames
+// CWnd's members of those names too; the system's routines are therefore called as
+// ::DefWindowProcA and ::WinHelpA.
+
 namespace {
 
 struct CurrentMessage {
@@ -62,7 +66,7 @@ LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, H
     LPCSTR stable = names.insert(name).first->c_str();
     WNDCLASSA existing;
     if (!GetClassInfoA(nullptr, stable, &existing)) {
-        WNDCLASSA wndClass{classStyle, DefWindowProcA, 0, 0, nullptr, icon, cursor, background, nullptr, stable};
+        WNDCLASSA wndClass{classStyle, ::DefWindowProcA, 0, 0, nullptr, icon, cursor, background, nullptr, stable};
         if (!RegisterClassA(&wndClass)) return nullptr;
     }
     return stable;
@@ -87,7 +91,7 @@ void CWnd::Attach(HWND window) {
     m_hWnd = window;
     WndState::Instance().permanent[window] = this;
     auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-    m_pfnSuper = current == &CWnd::WndProc ? DefWindowProcA : current;
+    m_pfnSuper = current == &CWnd::WndProc ? ::DefWindowProcA : current;
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::WndProc));
 }
 
@@ -96,9 +100,9 @@ void CWnd::Detach() {
     m_hWnd = nullptr;
 }
 
-LRESULT CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = FromHandle(window);
-    if (!wnd) return DefWindowProcA(window, message, wParam, lParam);
+    if (!wnd) return ::DefWindowProcA(window, message, wParam, lParam);
     auto& state = WndState::Instance();
     CurrentMessage saved = std::exchange(state.current, CurrentMessage{window, message, wParam, lParam});
     LRESULT result = wnd->WindowProc(message, wParam, lParam);
@@ -134,7 +138,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(m_pfnSuper ? m_pfnSuper : DefWindowProcA, m_hWnd, message, wParam, lParam);
+    return ::CallWindowProcA(m_pfnSuper ? m_pfnSuper : ::DefWindowProcA, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
@@ -217,20 +221,24 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+
+// EnumChildWindows's callback: sends the MSG that `context` points to.
+BOOL CALLBACK SendToWindow(HWND window, LPARAM context) {
+    const MSG& m = *reinterpret_cast<const MSG*>(context);
+    ::SendMessageA(window, m.message, m.wParam, m.lParam);
+    return TRUE;
+}
+
+}  // namespace
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG sent{nullptr, message, wParam, lParam, 0, POINT{}};
-    ::EnumChildWindows(
-        m_hWnd,
-        [](HWND window, LPARAM context) {
-            const MSG& m = *reinterpret_cast<const MSG*>(context);
-            ::SendMessageA(window, m.message, m.wParam, m.lParam);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&sent));
+    ::EnumChildWindows(m_hWnd, SendToWindow, reinterpret_cast<LPARAM>(&sent));
 }
 
 void CWnd::WinHelp(ULONG_PTR data, UINT command) {
-    WinHelpA(m_hWnd, AfxGetModuleState()->helpFilePath.c_str(), command, data);
+    ::WinHelpA(m_hWnd, AfxGetModuleState()->helpFilePath.c_str(), command, data);
 }
 
 int CWnd::OnCreate(LPCREATESTRUCTA) { return static_cast<int>(Default()); }

@@ -68,7 +68,7 @@ public:
     HWND m_hWnd = nullptr;
 
     // Every window procedure of the class library: finds the object and calls WindowProc.
-    static LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static const vx::MessageMap* GetThisMessageMap();
 
 protected:

@@ -20,7 +20,7 @@ struct CADWORD {
 
 struct ISpecifyPropertyPages : IUnknown {
     static constexpr IID kIID = {0xB196B28B, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT GetPages(CAUUID* pages) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPages(CAUUID* pages) = 0;
 
 protected:
     ~ISpecifyPropertyPages() = default;
@@ -28,10 +28,10 @@ protected:
 
 struct IPerPropertyBrowsing : IUnknown {
     static constexpr IID kIID = {0x376BD3AA, 0x3845, 0x101B, {0x84, 0xED, 0x08, 0x00, 0x2B, 0x2E, 0xC7, 0x13}};
-    virtual HRESULT GetDisplayString(DISPID id, BSTR* text) = 0;
-    virtual HRESULT MapPropertyToPage(DISPID id, CLSID* page) = 0;
-    virtual HRESULT GetPredefinedStrings(DISPID id, CALPOLESTR* strings, CADWORD* cookies) = 0;
-    virtual HRESULT GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDisplayString(DISPID id, BSTR* text) = 0;
+    virtual HRESULT STDMETHODCALLTYPE MapPropertyToPage(DISPID id, CLSID* page) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPredefinedStrings(DISPID id, CALPOLESTR* strings, CADWORD* cookies) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) = 0;
 
 protected:
     ~IPerPropertyBrowsing() = default;

@@ -5,7 +5,7 @@
 
 struct IProvideClassInfo : IUnknown {
     static constexpr IID kIID = {0xB196B283, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT GetClassInfo(ITypeInfo** info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetClassInfo(ITypeInfo** info) = 0;
 
 protected:
     ~IProvideClassInfo() = default;

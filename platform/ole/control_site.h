@@ -13,10 +13,10 @@ struct CONTROLINFO {
 
 struct IOleControl : IUnknown {
     static constexpr IID kIID = {0xB196B288, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT GetControlInfo(CONTROLINFO* info) = 0;
-    virtual HRESULT OnMnemonic(const MSG* msg) = 0;
-    virtual HRESULT OnAmbientPropertyChange(DISPID id) = 0;
-    virtual HRESULT FreezeEvents(BOOL freeze) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO* info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnMnemonic(MSG* msg) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID id) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL freeze) = 0;
 
 protected:
     ~IOleControl() = default;
@@ -24,12 +24,14 @@ protected:
 
 struct IOleControlSite : IUnknown {
     static constexpr IID kIID = {0xB196B289, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT OnControlInfoChanged() = 0;
-    virtual HRESULT LockInPlaceActive(BOOL lock) = 0;
-    virtual HRESULT GetExtendedControl(IDispatch** control) = 0;
-    virtual HRESULT TranslateAccelerator(const MSG* msg, DWORD modifiers) = 0;
-    virtual HRESULT OnFocus(BOOL gotFocus) = 0;
-    virtual HRESULT ShowPropertyFrame() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnControlInfoChanged() = 0;
+    virtual HRESULT STDMETHODCALLTYPE LockInPlaceActive(BOOL lock) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetExtendedControl(IDispatch** control) = 0;
+    // HIMETRIC to the container's coordinates or back, as `flags` says.
+    virtual HRESULT STDMETHODCALLTYPE TransformCoords(POINTL* himetric, POINTF* container, DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG* msg, DWORD modifiers) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnFocus(BOOL gotFocus) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ShowPropertyFrame() = 0;
 
 protected:
     ~IOleControlSite() = default;

@@ -55,68 +55,84 @@ public:
     explicit FontObject(Description description) : description_(std::move(description)) { Offer(notify_); }
 
     // IFont
-    HRESULT get_Name(BSTR* name) override {
+    HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override {
         if (!name) return E_POINTER;
         *name = SysAllocStringLen(description_.name.data(), static_cast<UINT>(description_.name.size()));
         return *name ? S_OK : E_OUTOFMEMORY;
     }
-    HRESULT put_Name(BSTR name) override {
+    HRESULT STDMETHODCALLTYPE put_Name(BSTR name) override {
         if (SysStringLen(name) == 0) return CTL_E_INVALIDPROPERTYVALUE;
         description_.name.assign(name, SysStringLen(name));
         return Changed(DISPID_FONT_NAME);
     }
-    HRESULT get_Size(CY* size) override { return Read(size, description_.size); }
-    HRESULT put_Size(CY size) override {
+    HRESULT STDMETHODCALLTYPE get_Size(CY* size) override { return Read(size, description_.size); }
+    HRESULT STDMETHODCALLTYPE put_Size(CY size) override {
         if (size.int64 < 0) return CTL_E_INVALIDPROPERTYVALUE;
         description_.size = size;
         return Changed(DISPID_FONT_SIZE);
     }
-    HRESULT get_Bold(BOOL* bold) override { return Read(bold, BOOL{description_.weight > 550}); }
-    HRESULT put_Bold(BOOL bold) override {
+    HRESULT STDMETHODCALLTYPE get_Bold(BOOL* bold) override { return Read(bold, BOOL{description_.weight > 550}); }
+    HRESULT STDMETHODCALLTYPE put_Bold(BOOL bold) override {
         description_.weight = bold ? kBoldWeight : kNormalWeight;
         return Changed(DISPID_FONT_BOLD);
     }
-    HRESULT get_Italic(BOOL* italic) override { return Read(italic, BOOL{description_.italic}); }
-    HRESULT put_Italic(BOOL italic) override { return Set(description_.italic, italic, DISPID_FONT_ITALIC); }
-    HRESULT get_Underline(BOOL* underline) override { return Read(underline, BOOL{description_.underline}); }
-    HRESULT put_Underline(BOOL underline) override { return Set(description_.underline, underline, DISPID_FONT_UNDER); }
-    HRESULT get_Strikethrough(BOOL* strike) override { return Read(strike, BOOL{description_.strikethrough}); }
-    HRESULT put_Strikethrough(BOOL strike) override { return Set(description_.strikethrough, strike, DISPID_FONT_STRIKE); }
-    HRESULT get_Weight(SHORT* weight) override { return Read(weight, description_.weight); }
-    HRESULT put_Weight(SHORT weight) override {
+    HRESULT STDMETHODCALLTYPE get_Italic(BOOL* italic) override { return Read(italic, BOOL{description_.italic}); }
+    HRESULT STDMETHODCALLTYPE put_Italic(BOOL italic) override {
+        return Set(description_.italic, italic, DISPID_FONT_ITALIC);
+    }
+    HRESULT STDMETHODCALLTYPE get_Underline(BOOL* underline) override {
+        return Read(underline, BOOL{description_.underline});
+    }
+    HRESULT STDMETHODCALLTYPE put_Underline(BOOL underline) override {
+        return Set(description_.underline, underline, DISPID_FONT_UNDER);
+    }
+    HRESULT STDMETHODCALLTYPE get_Strikethrough(BOOL* strike) override {
+        return Read(strike, BOOL{description_.strikethrough});
+    }
+    HRESULT STDMETHODCALLTYPE put_Strikethrough(BOOL strike) override {
+        return Set(description_.strikethrough, strike, DISPID_FONT_STRIKE);
+    }
+    HRESULT STDMETHODCALLTYPE get_Weight(SHORT* weight) override { return Read(weight, description_.weight); }
+    HRESULT STDMETHODCALLTYPE put_Weight(SHORT weight) override {
         if (weight < 0 || weight > kMaxWeight) return CTL_E_INVALIDPROPERTYVALUE;
         description_.weight = weight;
         return Changed(DISPID_FONT_WEIGHT);
     }
-    HRESULT get_Charset(SHORT* charset) override { return Read(charset, description_.charset); }
-    HRESULT put_Charset(SHORT charset) override {
+    HRESULT STDMETHODCALLTYPE get_Charset(SHORT* charset) override { return Read(charset, description_.charset); }
+    HRESULT STDMETHODCALLTYPE put_Charset(SHORT charset) override {
         description_.charset = charset;
         return Changed(DISPID_FONT_CHARSET);
     }
-    HRESULT get_hFont(HFONT* font) override {
+    HRESULT STDMETHODCALLTYPE get_hFont(HFONT* font) override {
         if (font) *font = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT Clone(IFont** copy) override {
+    HRESULT STDMETHODCALLTYPE Clone(IFont** copy) override {
         if (!copy) return E_POINTER;
         *copy = vx::MakeCom<FontObject>(description_).Detach();
         return S_OK;
     }
-    HRESULT IsEqual(IFont* other) override;
+    HRESULT STDMETHODCALLTYPE IsEqual(IFont* other) override;
+    // These work on the font's handle, which get_hFont does not give either.
+    HRESULT STDMETHODCALLTYPE SetRatio(LONG, LONG) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryTextMetrics(TEXTMETRICOLE*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE AddRefHfont(HFONT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ReleaseHfont(HFONT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetHdc(HDC) override { return E_NOTIMPL; }
 
     // IDispatch (of IFontDisp)
-    HRESULT GetTypeInfoCount(UINT* count) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (!count) return E_POINTER;
         *count = 0;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
         if (info) *info = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
-    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* exception, UINT* argError) override;
 
 private:
     template <class T>
@@ -243,7 +259,7 @@ HRESULT FontObject::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
 
 }  // namespace
 
-HRESULT OleCreateFontIndirect(const FONTDESC* desc, REFIID iid, void** font) {
+HRESULT OleCreateFontIndirect(FONTDESC* desc, REFIID iid, void** font) {
     if (!font) return E_POINTER;
     *font = nullptr;
     if (!desc) return E_POINTER;

@@ -15,7 +15,7 @@ class MemoryStream final : public ComObject<MemoryStream, IStream> {
 public:
     explicit MemoryStream(std::span<const BYTE> bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
-    HRESULT Read(void* buffer, ULONG count, ULONG* read) override {
+    HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG count, ULONG* read) override {
         if (!buffer && count) return E_POINTER;
         std::size_t available = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
         std::size_t n = std::min<std::size_t>(count, available);
@@ -25,7 +25,7 @@ public:
         return S_OK;
     }
 
-    HRESULT Write(const void* buffer, ULONG count, ULONG* written) override {
+    HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG count, ULONG* written) override {
         if (!buffer && count) return E_POINTER;
         if (position_ > kMaxSize || count > kMaxSize - position_) return STG_E_WRITEFAULT;
         std::size_t end = position_ + count;
@@ -36,7 +36,8 @@ public:
         return S_OK;
     }
 
-    HRESULT Seek(LONGLONG move, DWORD origin, ULONGLONG* position) override {
+    HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER offset, DWORD origin, ULARGE_INTEGER* position) override {
+        const LONGLONG move = offset.QuadPart;
         LONGLONG base = 0;
         switch (origin) {
         case STREAM_SEEK_SET: base = 0; break;
@@ -47,14 +48,30 @@ public:
         if ((move < 0 && base + move < 0) || (move > 0 && move > static_cast<LONGLONG>(kMaxSize) - base))
             return E_INVALIDARG;
         position_ = static_cast<std::size_t>(base + move);
-        if (position) *position = position_;
+        if (position) position->QuadPart = position_;
         return S_OK;
     }
 
-    HRESULT SetSize(ULONGLONG size) override {
-        if (size > kMaxSize) return STG_E_WRITEFAULT;
-        bytes_.resize(static_cast<std::size_t>(size));
+    HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override {
+        if (size.QuadPart > kMaxSize) return STG_E_WRITEFAULT;
+        bytes_.resize(static_cast<std::size_t>(size.QuadPart));
         return S_OK;
+    }
+
+    // Memory holds every write at once: there is nothing to commit or to revert.
+    HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Revert() override { return S_OK; }
+    // Containers here read and write a control's stream only; they copy, lock, inspect or clone
+    // none.
+    HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Clone(IStream** copy) override {
+        if (copy) *copy = nullptr;
+        return E_NOTIMPL;
     }
 
 private:
@@ -75,13 +92,13 @@ HRESULT CreateMemoryStream(std::span<const BYTE> bytes, IStream** stream) {
 
 std::vector<BYTE> StreamBytes(IStream* stream) {
     std::vector<BYTE> bytes;
-    ULONGLONG position = 0;
-    if (!stream || FAILED(stream->Seek(0, STREAM_SEEK_CUR, &position))) return bytes;
-    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    ULARGE_INTEGER position{};
+    if (!stream || FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &position))) return bytes;
+    stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
     BYTE chunk[4096];
     ULONG read = 0;
     while (SUCCEEDED(stream->Read(chunk, sizeof chunk, &read)) && read > 0) bytes.insert(bytes.end(), chunk, chunk + read);
-    stream->Seek(static_cast<LONGLONG>(position), STREAM_SEEK_SET, nullptr);
+    stream->Seek(LARGE_INTEGER{.QuadPart = static_cast<LONGLONG>(position.QuadPart)}, STREAM_SEEK_SET, nullptr);
     return bytes;
 }
 

@@ -6,6 +6,12 @@
 
 struct IOleContainer;
 struct IOleClientSite;
+// Links, data transfer and advise sinks, which the control does not offer; named by IOleObject.
+struct IMoniker;
+struct IDataObject;
+struct IAdviseSink;
+struct IEnumSTATDATA;
+struct LOGPALETTE;
 
 using SIZEL = SIZE;  // extents in HIMETRIC
 
@@ -38,10 +44,10 @@ struct OLEVERB {
 
 struct IEnumOLEVERB : IUnknown {
     static constexpr IID kIID = {0x00000104, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT Next(ULONG count, OLEVERB* verbs, ULONG* fetched) = 0;
-    virtual HRESULT Skip(ULONG count) = 0;
-    virtual HRESULT Reset() = 0;
-    virtual HRESULT Clone(IEnumOLEVERB** copy) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Next(ULONG count, OLEVERB* verbs, ULONG* fetched) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Skip(ULONG count) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Clone(IEnumOLEVERB** copy) = 0;
 
 protected:
     ~IEnumOLEVERB() = default;
@@ -49,11 +55,12 @@ protected:
 
 struct IOleClientSite : IUnknown {
     static constexpr IID kIID = {0x00000118, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT SaveObject() = 0;
-    virtual HRESULT GetContainer(IOleContainer** container) = 0;
-    virtual HRESULT ShowObject() = 0;
-    virtual HRESULT OnShowWindow(BOOL show) = 0;
-    virtual HRESULT RequestNewObjectLayout() = 0;
+    virtual HRESULT STDMETHODCALLTYPE SaveObject() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ShowObject() = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL show) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() = 0;
 
 protected:
     ~IOleClientSite() = default;
@@ -61,20 +68,30 @@ protected:
 
 struct IOleObject : IUnknown {
     static constexpr IID kIID = {0x00000112, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT SetClientSite(IOleClientSite* site) = 0;
-    virtual HRESULT GetClientSite(IOleClientSite** site) = 0;
-    virtual HRESULT SetHostNames(LPCOLESTR containerApp, LPCOLESTR containerObject) = 0;
-    virtual HRESULT Close(DWORD saveOption) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR containerApp, LPCOLESTR containerObject) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Close(DWORD saveOption) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetMoniker(DWORD which, IMoniker* moniker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE InitFromData(IDataObject* data, BOOL creation, DWORD reserved) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD reserved, IDataObject** data) = 0;
     // Runs a verb; for in-place activation `parent` is the container's window and `rect` the
     // object's place in it.
-    virtual HRESULT DoVerb(LONG verb, const MSG* msg, IOleClientSite* site, LONG index, HWND parent,
-                           LPCRECT rect) = 0;
-    virtual HRESULT EnumVerbs(IEnumOLEVERB** verbs) = 0;
-    virtual HRESULT GetUserClassID(CLSID* clsid) = 0;
-    virtual HRESULT GetUserType(DWORD form, LPOLESTR* name) = 0;
-    virtual HRESULT SetExtent(DWORD aspect, const SIZEL* size) = 0;
-    virtual HRESULT GetExtent(DWORD aspect, SIZEL* size) = 0;
-    virtual HRESULT GetMiscStatus(DWORD aspect, DWORD* status) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, MSG* msg, IOleClientSite* site, LONG index, HWND parent,
+                                             LPCRECT rect) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** verbs) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Update() = 0;
+    virtual HRESULT STDMETHODCALLTYPE IsUpToDate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* clsid) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetUserType(DWORD form, LPOLESTR* name) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Advise(IAdviseSink* sink, DWORD* connection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Unadvise(DWORD connection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** advises) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD aspect, DWORD* status) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE* palette) = 0;
 
 protected:
     ~IOleObject() = default;

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
-#include <string>
-#include <vector>
 
 #include "com/dispatch.h"
 
@@ -37,23 +34,24 @@ struct IStream;
 
 struct IPicture : IUnknown {
     static constexpr IID kIID = {0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
-    virtual HRESULT get_Handle(OLE_HANDLE* handle) = 0;
-    virtual HRESULT get_hPal(OLE_HANDLE* palette) = 0;
-    virtual HRESULT get_Type(SHORT* type) = 0;
-    virtual HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) = 0;
-    virtual HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Handle(OLE_HANDLE* handle) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_hPal(OLE_HANDLE* palette) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Type(SHORT* type) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Width(OLE_XSIZE_HIMETRIC* width) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Height(OLE_YSIZE_HIMETRIC* height) = 0;
     // Draws the source part of the picture (HIMETRIC, y measured upwards from the bottom, so
     // the whole picture upright is (0, height, width, -height)) scaled into (x, y, cx, cy).
-    virtual HRESULT Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc, OLE_YPOS_HIMETRIC ySrc,
-                           OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc, LPCRECT metafileBounds) = 0;
-    virtual HRESULT set_hPal(OLE_HANDLE palette) = 0;
-    virtual HRESULT get_CurDC(HDC* dc) = 0;
-    virtual HRESULT SelectPicture(HDC dcIn, HDC* dcOut, OLE_HANDLE* bitmapOut) = 0;
-    virtual HRESULT get_KeepOriginalFormat(BOOL* keep) = 0;
-    virtual HRESULT put_KeepOriginalFormat(BOOL keep) = 0;
-    virtual HRESULT PictureChanged() = 0;
-    virtual HRESULT SaveAsFile(IStream* stream, BOOL saveMemCopy, LONG* bytesWritten) = 0;
-    virtual HRESULT get_Attributes(DWORD* attributes) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
+                                             OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
+                                             LPCRECT metafileBounds) = 0;
+    virtual HRESULT STDMETHODCALLTYPE set_hPal(OLE_HANDLE palette) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_CurDC(HDC* dc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SelectPicture(HDC dcIn, HDC* dcOut, OLE_HANDLE* bitmapOut) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_KeepOriginalFormat(BOOL* keep) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_KeepOriginalFormat(BOOL keep) = 0;
+    virtual HRESULT STDMETHODCALLTYPE PictureChanged() = 0;
+    virtual HRESULT STDMETHODCALLTYPE SaveAsFile(IStream* stream, BOOL saveMemCopy, LONG* bytesWritten) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Attributes(DWORD* attributes) = 0;
 
 protected:
     ~IPicture() = default;
@@ -94,20 +92,11 @@ struct PICTDESC {
 // goes, without it the handle stays the caller's. A null desc gives an uninitialised picture.
 HRESULT OleCreatePictureIndirect(PICTDESC* desc, REFIID iid, BOOL own, void** picture);
 
+#include "portable/ole/picture_file.h"
+
 namespace vx {
 
-// Loads a BMP, ICO (or CUR), placeable WMF, EMF or PNG file (PNG as a bitmap). Bytes that are
-// no picture, or a damaged one, give CTL_E_INVALIDPICTURE.
-HRESULT LoadPictureFromBytes(std::span<const BYTE> bytes, IPicture** picture);
+// LoadPictureFromBytes over a file's bytes.
 HRESULT LoadPictureFromFile(const std::filesystem::path& path, IPicture** picture);
-
-// A picture as a file: "bmp", "ico", "wmf" or "emf" and its bytes; "" and no bytes for an
-// empty or uninitialised picture. A loaded picture gives back the bytes it came from (a PNG's
-// as a BMP, since property sets carry only those four), one made from a handle an encoding of it.
-struct PictureFile {
-    std::string format;
-    std::vector<BYTE> bytes;
-};
-PictureFile PictureFileBytes(IPicture* picture);
 
 } // namespace vx

@@ -46,31 +46,32 @@ public:
     // A new object with one reference, for the caller.
     static PictureObject* Create(PictureContent content);
 
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
 
-    HRESULT get_Handle(OLE_HANDLE* handle) override;
-    HRESULT get_hPal(OLE_HANDLE* palette) override;
-    HRESULT get_Type(SHORT* type) override;
-    HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) override;
-    HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) override;
-    HRESULT Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc, OLE_YPOS_HIMETRIC ySrc,
-                   OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc, LPCRECT metafileBounds) override;
-    HRESULT set_hPal(OLE_HANDLE palette) override;
-    HRESULT get_CurDC(HDC* dc) override;
-    HRESULT SelectPicture(HDC dcIn, HDC* dcOut, OLE_HANDLE* bitmapOut) override;
-    HRESULT get_KeepOriginalFormat(BOOL* keep) override;
-    HRESULT put_KeepOriginalFormat(BOOL keep) override;
-    HRESULT PictureChanged() override;
-    HRESULT SaveAsFile(IStream* stream, BOOL saveMemCopy, LONG* bytesWritten) override;
-    HRESULT get_Attributes(DWORD* attributes) override;
+    HRESULT STDMETHODCALLTYPE get_Handle(OLE_HANDLE* handle) override;
+    HRESULT STDMETHODCALLTYPE get_hPal(OLE_HANDLE* palette) override;
+    HRESULT STDMETHODCALLTYPE get_Type(SHORT* type) override;
+    HRESULT STDMETHODCALLTYPE get_Width(OLE_XSIZE_HIMETRIC* width) override;
+    HRESULT STDMETHODCALLTYPE get_Height(OLE_YSIZE_HIMETRIC* height) override;
+    HRESULT STDMETHODCALLTYPE Render(HDC dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XPOS_HIMETRIC xSrc,
+                                     OLE_YPOS_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
+                                     LPCRECT metafileBounds) override;
+    HRESULT STDMETHODCALLTYPE set_hPal(OLE_HANDLE palette) override;
+    HRESULT STDMETHODCALLTYPE get_CurDC(HDC* dc) override;
+    HRESULT STDMETHODCALLTYPE SelectPicture(HDC dcIn, HDC* dcOut, OLE_HANDLE* bitmapOut) override;
+    HRESULT STDMETHODCALLTYPE get_KeepOriginalFormat(BOOL* keep) override;
+    HRESULT STDMETHODCALLTYPE put_KeepOriginalFormat(BOOL keep) override;
+    HRESULT STDMETHODCALLTYPE PictureChanged() override;
+    HRESULT STDMETHODCALLTYPE SaveAsFile(IStream* stream, BOOL saveMemCopy, LONG* bytesWritten) override;
+    HRESULT STDMETHODCALLTYPE get_Attributes(DWORD* attributes) override;
 
-    HRESULT GetTypeInfoCount(UINT* count) override;
-    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
-    HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
-    HRESULT Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* exception, UINT* argError) override;
 
     [[nodiscard]] const PictureContent& Content() const { return content_; }
     [[nodiscard]] bool KeepsOriginalFormat() const { return keepOriginal_; }

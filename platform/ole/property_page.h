@@ -20,10 +20,10 @@ struct PROPPAGEINFO {
 
 struct IPropertyPageSite : IUnknown {
     static constexpr IID kIID = {0xB196B28C, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT OnStatusChange(DWORD flags) = 0;
-    virtual HRESULT GetLocaleID(LCID* lcid) = 0;
-    virtual HRESULT GetPageContainer(IUnknown** container) = 0;
-    virtual HRESULT TranslateAccelerator(MSG* msg) = 0;
+    virtual HRESULT STDMETHODCALLTYPE OnStatusChange(DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetLocaleID(LCID* lcid) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPageContainer(IUnknown** container) = 0;
+    virtual HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG* msg) = 0;
 
 protected:
     ~IPropertyPageSite() = default;
@@ -31,19 +31,23 @@ protected:
 
 struct IPropertyPage : IUnknown {
     static constexpr IID kIID = {0xB196B28D, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
-    virtual HRESULT SetPageSite(IPropertyPageSite* site) = 0;
-    virtual HRESULT Activate(HWND parent, LPCRECT rect, BOOL modal) = 0;
-    virtual HRESULT Deactivate() = 0;
-    virtual HRESULT GetPageInfo(PROPPAGEINFO* info) = 0;
-    virtual HRESULT SetObjects(ULONG count, IUnknown** objects) = 0;
-    virtual HRESULT Show(UINT command) = 0;
-    virtual HRESULT Move(LPCRECT rect) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetPageSite(IPropertyPageSite* site) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Activate(HWND parent, LPCRECT rect, BOOL modal) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Deactivate() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetPageInfo(PROPPAGEINFO* info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetObjects(ULONG count, IUnknown** objects) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Show(UINT command) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Move(LPCRECT rect) = 0;
     // S_OK when the page holds changes not yet applied, S_FALSE otherwise.
-    virtual HRESULT IsPageDirty() = 0;
-    virtual HRESULT Apply() = 0;
-    virtual HRESULT Help(LPCOLESTR helpDir) = 0;
-    virtual HRESULT TranslateAccelerator(MSG* msg) = 0;
+    virtual HRESULT STDMETHODCALLTYPE IsPageDirty() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Apply() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Help(LPCOLESTR helpDir) = 0;
+    virtual HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG* msg) = 0;
 
 protected:
     ~IPropertyPage() = default;
 };
+
+// Runs a property frame modally on `objects` with the pages of those classes.
+HRESULT OleCreatePropertyFrame(HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount, IUnknown** objects,
+                               ULONG pageCount, CLSID* pages, LCID lcid, DWORD reserved, void* reserved2);

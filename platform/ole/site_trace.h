@@ -1,19 +1,4 @@
-// An optional interface of a container's site: the control framework reports here each call
-// the control makes into its container (modified flag, layout passes, repaint requests,
-// property notifications, control-information changes), so test containers can show them in
-// order. A site that does not answer it sees nothing.
+// The site's trace of the calls a control makes into its container (portable).
 #pragma once
 
-#include "com/dispatch.h"
-
-struct IVxSiteTrace : IUnknown {
-    static constexpr IID kIID = {0x6C1E2A40, 0x8B7D, 0x4F21, {0x9A, 0x3E, 0x51, 0x0D, 0x7C, 0x22, 0x41, 0x90}};
-    virtual void OnModified() = 0;
-    virtual void OnLayout() = 0;
-    virtual void OnInvalidate(BOOL erase) = 0;
-    virtual void OnNotify(DISPID id) = 0;
-    virtual void OnControlInfo() = 0;
-
-protected:
-    ~IVxSiteTrace() = default;
-};
+#include "portable/ole/site_trace.h"

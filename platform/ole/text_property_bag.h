@@ -33,8 +33,8 @@ public:
 
     // Absent name: E_INVALIDARG. A value that does not read as value->vt: that error, and a
     // problem. value->vt VT_DISPATCH asks for a font or a picture, which the text names.
-    HRESULT Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override;
-    HRESULT Write(LPCOLESTR name, VARIANT* value) override;
+    HRESULT STDMETHODCALLTYPE Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override;
+    HRESULT STDMETHODCALLTYPE Write(LPCOLESTR name, VARIANT* value) override;
 
     // "Name = value\n" per property, in the order written.
     std::string Text() const;

@@ -11,7 +11,6 @@
 
 #include "base/types.h"
 
-using ULONG_PTR = std::uintptr_t;
 
 inline constexpr UINT HELP_CONTEXT = 0x0001;
 inline constexpr UINT HELP_QUIT = 0x0002;

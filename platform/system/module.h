@@ -28,11 +28,11 @@ HMODULE GetModuleHandleA(LPCSTR name);
 
 namespace vx {
 
-// The module containing `address` (code or data), or null.
-HINSTANCE ModuleFromAddress(const void* address);
 // The running program's module.
 HINSTANCE ExecutableModule();
 // GetModuleFileNameA's answer without the buffer: empty for an unknown module.
 std::filesystem::path ModulePath(HMODULE module);
 
 }  // namespace vx
+
+#include "portable/system/module_address.h"

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <filesystem>
-#include <utility>
 
 #include "base/hresult.h"
 #include "base/types.h"
@@ -99,40 +98,11 @@ LONG RegSetValueA(HKEY key, LPCSTR subkey, DWORD type, LPCSTR data, DWORD size);
 
 namespace vx {
 
-// Owns an open key and closes it.
-class UniqueHKey {
-public:
-    UniqueHKey() = default;
-    explicit UniqueHKey(HKEY key) : key_(key) {}
-    UniqueHKey(const UniqueHKey&) = delete;
-    UniqueHKey& operator=(const UniqueHKey&) = delete;
-    UniqueHKey(UniqueHKey&& other) noexcept : key_(other.release()) {}
-    UniqueHKey& operator=(UniqueHKey&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    ~UniqueHKey() { reset(); }
-
-    HKEY get() const { return key_; }
-    explicit operator bool() const { return key_ != nullptr; }
-    // For the out parameter of RegOpenKeyExA and the like; closes what was held.
-    PHKEY put() {
-        reset();
-        return &key_;
-    }
-    HKEY release() { return std::exchange(key_, nullptr); }
-    void reset(HKEY key = nullptr) {
-        if (key_) RegCloseKey(key_);
-        key_ = key;
-    }
-
-private:
-    HKEY key_ = nullptr;
-};
-
 // Default: $XDG_CONFIG_HOME/tessarin/registry.ini (else under ~/.config). Open handles stay
 // valid names of keys and are resolved in the new file. An empty path restores the default.
 void SetRegistryFile(const std::filesystem::path& path);
 std::filesystem::path RegistryFile();
 
 }  // namespace vx
+
+#include "portable/system/unique_hkey.h"

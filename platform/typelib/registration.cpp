@@ -113,7 +113,7 @@ HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLi
     return TYPE_E_LIBNOTREGISTERED;
 }
 
-HRESULT RegisterTypeLib(ITypeLib* lib, LPCOLESTR path, LPCOLESTR helpDir) {
+HRESULT RegisterTypeLib(ITypeLib* lib, OLECHAR* path, OLECHAR* helpDir) {
     if (!lib || !path) return E_INVALIDARG;
     TLIBATTR* attr = nullptr;
     if (HRESULT hr = lib->GetLibAttr(&attr); FAILED(hr)) return hr;

@@ -8,7 +8,6 @@ struct ITypeLib;
 struct ITypeComp;
 
 using HREFTYPE = DWORD;
-using ULONG_PTR = std::uintptr_t;
 
 inline constexpr MEMBERID MEMBERID_NIL = DISPID_UNKNOWN;
 
@@ -217,28 +216,30 @@ struct TLIBATTR {
 
 struct ITypeInfo : IUnknown {
     static constexpr IID kIID = {0x00020401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual HRESULT GetTypeAttr(TYPEATTR** attr) = 0;
-    virtual HRESULT GetTypeComp(ITypeComp** comp) = 0;
-    virtual HRESULT GetFuncDesc(UINT index, FUNCDESC** desc) = 0;
-    virtual HRESULT GetVarDesc(UINT index, VARDESC** desc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeAttr(TYPEATTR** attr) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeComp(ITypeComp** comp) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetFuncDesc(UINT index, FUNCDESC** desc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetVarDesc(UINT index, VARDESC** desc) = 0;
     // The member's name first, then its parameters' names.
-    virtual HRESULT GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) = 0;
-    virtual HRESULT GetRefTypeOfImplType(UINT index, HREFTYPE* ref) = 0;
-    virtual HRESULT GetImplTypeFlags(UINT index, INT* flags) = 0;
-    virtual HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) = 0;
-    virtual HRESULT Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result,
-                           EXCEPINFO* exception, UINT* argError) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRefTypeOfImplType(UINT index, HREFTYPE* ref) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetImplTypeFlags(UINT index, INT* flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* params,
+                                             VARIANT* result, EXCEPINFO* exception, UINT* argError) = 0;
     // MEMBERID_NIL describes the type itself.
-    virtual HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* helpContext, BSTR* helpFile) = 0;
-    virtual HRESULT GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) = 0;
-    virtual HRESULT GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) = 0;
-    virtual HRESULT AddressOfMember(MEMBERID id, INVOKEKIND kind, void** address) = 0;
-    virtual HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) = 0;
-    virtual HRESULT GetMops(MEMBERID id, BSTR* mops) = 0;
-    virtual HRESULT GetContainingTypeLib(ITypeLib** lib, UINT* index) = 0;
-    virtual void ReleaseTypeAttr(TYPEATTR* attr) = 0;
-    virtual void ReleaseFuncDesc(FUNCDESC* desc) = 0;
-    virtual void ReleaseVarDesc(VARDESC* desc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* helpContext,
+                                                       BSTR* helpFile) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name,
+                                                  WORD* ordinal) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddressOfMember(MEMBERID id, INVOKEKIND kind, void** address) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetMops(MEMBERID id, BSTR* mops) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetContainingTypeLib(ITypeLib** lib, UINT* index) = 0;
+    virtual void STDMETHODCALLTYPE ReleaseTypeAttr(TYPEATTR* attr) = 0;
+    virtual void STDMETHODCALLTYPE ReleaseFuncDesc(FUNCDESC* desc) = 0;
+    virtual void STDMETHODCALLTYPE ReleaseVarDesc(VARDESC* desc) = 0;
 
 protected:
     ~ITypeInfo() = default;
@@ -247,18 +248,20 @@ inline constexpr const IID& IID_ITypeInfo = ITypeInfo::kIID;
 
 struct ITypeLib : IUnknown {
     static constexpr IID kIID = {0x00020402, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    virtual UINT GetTypeInfoCount() = 0;
-    virtual HRESULT GetTypeInfo(UINT index, ITypeInfo** info) = 0;
-    virtual HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) = 0;
-    virtual HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) = 0;
-    virtual HRESULT GetLibAttr(TLIBATTR** attr) = 0;
-    virtual HRESULT GetTypeComp(ITypeComp** comp) = 0;
+    virtual UINT STDMETHODCALLTYPE GetTypeInfoCount() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, ITypeInfo** info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfoType(UINT index, TYPEKIND* kind) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetLibAttr(TLIBATTR** attr) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTypeComp(ITypeComp** comp) = 0;
     // Index -1 describes the library itself.
-    virtual HRESULT GetDocumentation(INT index, BSTR* name, BSTR* doc, DWORD* helpContext, BSTR* helpFile) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDocumentation(INT index, BSTR* name, BSTR* doc, DWORD* helpContext,
+                                                       BSTR* helpFile) = 0;
     // On a match, copies the name's spelling in the library into `name`.
-    virtual HRESULT IsName(LPOLESTR name, ULONG hash, BOOL* found) = 0;
-    virtual HRESULT FindName(LPOLESTR name, ULONG hash, ITypeInfo** infos, MEMBERID* ids, USHORT* found) = 0;
-    virtual void ReleaseTLibAttr(TLIBATTR* attr) = 0;
+    virtual HRESULT STDMETHODCALLTYPE IsName(LPOLESTR name, ULONG hash, BOOL* found) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FindName(LPOLESTR name, ULONG hash, ITypeInfo** infos, MEMBERID* ids,
+                                               USHORT* found) = 0;
+    virtual void STDMETHODCALLTYPE ReleaseTLibAttr(TLIBATTR* attr) = 0;
 
 protected:
     ~ITypeLib() = default;

@@ -15,30 +15,31 @@ class TypeInfoObject final : public ITypeInfo {
 public:
     TypeInfoObject(ComPtr<TypeLibObject> library, std::size_t index);
 
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
 
-    HRESULT GetTypeAttr(TYPEATTR** attr) override;
-    HRESULT GetTypeComp(ITypeComp** comp) override;
-    HRESULT GetFuncDesc(UINT index, FUNCDESC** desc) override;
-    HRESULT GetVarDesc(UINT index, VARDESC** desc) override;
-    HRESULT GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) override;
-    HRESULT GetRefTypeOfImplType(UINT index, HREFTYPE* ref) override;
-    HRESULT GetImplTypeFlags(UINT index, INT* flags) override;
-    HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) override;
-    HRESULT Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
-    HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* helpContext, BSTR* helpFile) override;
-    HRESULT GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) override;
-    HRESULT GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) override;
-    HRESULT AddressOfMember(MEMBERID id, INVOKEKIND kind, void** address) override;
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override;
-    HRESULT GetMops(MEMBERID id, BSTR* mops) override;
-    HRESULT GetContainingTypeLib(ITypeLib** lib, UINT* index) override;
-    void ReleaseTypeAttr(TYPEATTR* attr) override;
-    void ReleaseFuncDesc(FUNCDESC* desc) override;
-    void ReleaseVarDesc(VARDESC* desc) override;
+    HRESULT STDMETHODCALLTYPE GetTypeAttr(TYPEATTR** attr) override;
+    HRESULT STDMETHODCALLTYPE GetTypeComp(ITypeComp** comp) override;
+    HRESULT STDMETHODCALLTYPE GetFuncDesc(UINT index, FUNCDESC** desc) override;
+    HRESULT STDMETHODCALLTYPE GetVarDesc(UINT index, VARDESC** desc) override;
+    HRESULT STDMETHODCALLTYPE GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetRefTypeOfImplType(UINT index, HREFTYPE* ref) override;
+    HRESULT STDMETHODCALLTYPE GetImplTypeFlags(UINT index, INT* flags) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* exception, UINT* argError) override;
+    HRESULT STDMETHODCALLTYPE GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* helpContext,
+                                               BSTR* helpFile) override;
+    HRESULT STDMETHODCALLTYPE GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) override;
+    HRESULT STDMETHODCALLTYPE GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE AddressOfMember(MEMBERID id, INVOKEKIND kind, void** address) override;
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override;
+    HRESULT STDMETHODCALLTYPE GetMops(MEMBERID id, BSTR* mops) override;
+    HRESULT STDMETHODCALLTYPE GetContainingTypeLib(ITypeLib** lib, UINT* index) override;
+    void STDMETHODCALLTYPE ReleaseTypeAttr(TYPEATTR* attr) override;
+    void STDMETHODCALLTYPE ReleaseFuncDesc(FUNCDESC* desc) override;
+    void STDMETHODCALLTYPE ReleaseVarDesc(VARDESC* desc) override;
 
     // One handed-out description and the pointed-to types it refers to.
     struct Description {

@@ -21,7 +21,7 @@ HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** lib);
 // Loads the registered library of that major version whose minor version is `minor` or the
 // nearest above; the locale falls back to its primary language, then to 0.
 HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLib** lib);
-HRESULT RegisterTypeLib(ITypeLib* lib, LPCOLESTR path, LPCOLESTR helpDir);
+HRESULT RegisterTypeLib(ITypeLib* lib, OLECHAR* path, OLECHAR* helpDir);
 // Removes one version and locale, the dispinterfaces' keys, and every key left empty by that.
 HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND syskind);
 

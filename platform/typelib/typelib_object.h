@@ -23,20 +23,22 @@ public:
     HREFTYPE RefFor(const TypeName& name) const;
     HRESULT ResolveRef(HREFTYPE ref, ITypeInfo** info);
 
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
 
-    UINT GetTypeInfoCount() override;
-    HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override;
-    HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override;
-    HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override;
-    HRESULT GetLibAttr(TLIBATTR** attr) override;
-    HRESULT GetTypeComp(ITypeComp** comp) override;
-    HRESULT GetDocumentation(INT index, BSTR* name, BSTR* doc, DWORD* helpContext, BSTR* helpFile) override;
-    HRESULT IsName(LPOLESTR name, ULONG hash, BOOL* found) override;
-    HRESULT FindName(LPOLESTR name, ULONG hash, ITypeInfo** infos, MEMBERID* ids, USHORT* found) override;
-    void ReleaseTLibAttr(TLIBATTR* attr) override;
+    UINT STDMETHODCALLTYPE GetTypeInfoCount() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoType(UINT index, TYPEKIND* kind) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetLibAttr(TLIBATTR** attr) override;
+    HRESULT STDMETHODCALLTYPE GetTypeComp(ITypeComp** comp) override;
+    HRESULT STDMETHODCALLTYPE GetDocumentation(INT index, BSTR* name, BSTR* doc, DWORD* helpContext,
+                                               BSTR* helpFile) override;
+    HRESULT STDMETHODCALLTYPE IsName(LPOLESTR name, ULONG hash, BOOL* found) override;
+    HRESULT STDMETHODCALLTYPE FindName(LPOLESTR name, ULONG hash, ITypeInfo** infos, MEMBERID* ids,
+                                       USHORT* found) override;
+    void STDMETHODCALLTYPE ReleaseTLibAttr(TLIBATTR* attr) override;
 
 private:
     ~TypeLibObject() = default;

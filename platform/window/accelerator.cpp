@@ -50,7 +50,7 @@ std::optional<WORD> MatchAccelerator(HACCEL table, const MSG& msg) {
 
 }  // namespace vx
 
-HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count) {
+HACCEL CreateAcceleratorTableA(ACCEL* entries, int count) {
     if (!entries || count <= 0) return nullptr;
     auto& tables = vx::AcceleratorTables::Instance();
     auto handle = ++tables.lastHandle;

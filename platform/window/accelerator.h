@@ -20,7 +20,7 @@ struct ACCEL {
 };
 
 // Null for no entries.
-HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count);
+HACCEL CreateAcceleratorTableA(ACCEL* entries, int count);
 BOOL DestroyAcceleratorTable(HACCEL table);
 // With a null `entries`, the number of entries; else copies up to `count` and returns how many.
 int CopyAcceleratorTableA(HACCEL table, ACCEL* entries, int count);

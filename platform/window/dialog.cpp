@@ -64,7 +64,7 @@ struct DialogManager {
     }
 };
 
-LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* data = DialogManager::Instance().Find(dialog);
     if (data && data->proc) {
         const INT_PTR handled = data->proc(dialog, message, wParam, lParam);
@@ -296,7 +296,7 @@ LONG GetDialogBaseUnits() {
     return MAKELONG(static_cast<WORD>(base.cx), static_cast<WORD>(base.cy));
 }
 
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogData* data = DialogManager::Instance().Find(dialog);
     switch (message) {
     case WM_CLOSE:
@@ -334,6 +334,16 @@ SIZE FontBaseUnits(HFONT font) {
     ReleaseDC(nullptr, screen);
     // The classic rounding: half the letters' width over 26, rounded to nearest.
     return SIZE{(extent.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+HWND CreateDialogFromTemplate(HINSTANCE instance, std::span<const BYTE> dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM param) {
+    return CreateDialogIndirectParamA(instance, dialogTemplate.data(), dialogTemplate.size(), parent, proc, param);
+}
+
+INT_PTR DialogBoxFromTemplate(HINSTANCE instance, std::span<const BYTE> dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM param) {
+    return DialogBoxIndirectParamA(instance, dialogTemplate.data(), dialogTemplate.size(), parent, proc, param);
 }
 
 SIZE DialogTemplateSize(std::span<const BYTE> dialogTemplate) {

@@ -23,7 +23,7 @@
 #include "window/messages.h"
 
 using INT_PTR = std::intptr_t;
-using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+using DLGPROC = INT_PTR (CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 inline constexpr UINT DM_GETDEFID = 0x0400;
 inline constexpr UINT DM_SETDEFID = 0x0401;
@@ -57,7 +57,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();
 
 // The default dialog processing.
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The dialog's keys, for a WM_KEYDOWN, WM_CHAR or WM_SYSCHAR whose window is the dialog or one
 // of its descendants: TRUE when the dialog has handled it, FALSE when the host is to send it to
 // the focus window. Tab and Shift+Tab (Shift read with GetKeyState, so set the held keys first)
@@ -82,9 +82,6 @@ namespace vx {
 // The base units of a font: the average width of the 52 Latin letters (rounded) and the height.
 [[nodiscard]] SIZE FontBaseUnits(HFONT font);
 
-// The client size in pixels a dialog of this template gets; {0, 0} when it cannot be read.
-[[nodiscard]] SIZE DialogTemplateSize(std::span<const BYTE> dialogTemplate);
-
 // The modal observer is called once the dialog is shown and plays the user until it returns.
 using ModalDialogObserver = std::function<void(HWND dialog, const std::string& title)>;
 ModalDialogObserver SetModalDialogObserver(ModalDialogObserver observer);
@@ -97,3 +94,5 @@ void PressDefaultButton(HWND dialog);
 [[nodiscard]] std::span<const HWND> OpenModalDialogs();
 
 }  // namespace vx
+
+#include "portable/window/dialog_from_template.h"

@@ -171,7 +171,7 @@ UINT ButtonStateFlags(HWND window) {
 
 }  // namespace
 
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: PaintButton(window); return 0;
     case WM_ERASEBKGND: return TRUE;

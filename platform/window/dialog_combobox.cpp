@@ -146,7 +146,7 @@ void PressMouse(HWND window) {
 
 }  // namespace
 
-LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogControlState& state = ControlState(window);
     const auto count = static_cast<int>(state.entries.size());
     const auto index = static_cast<int>(static_cast<LONG_PTR>(wParam));

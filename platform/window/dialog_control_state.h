@@ -82,11 +82,11 @@ POINT MousePoint(LPARAM lParam);
 bool IsShiftHeld();
 
 // The window procedures of the four classes, and of the combo box's open list ("ComboLBox").
-LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DropListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DropListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The combo box's list (window/dialog_drop_list.cpp): opens it below the field, or closes it,
 // picking the entry `pick` (with CBN_SELCHANGE) or none (-1).
@@ -101,6 +101,6 @@ int DropListHot(HWND comboBox);
 
 // What all of them do with the font, focus changes, the state's end and anything else:
 // DefWindowProcA.
-LRESULT CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace vx

@@ -58,7 +58,7 @@ HFONT ControlFont(HWND control) {
     return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
-LRESULT CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CommonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFONT:
         ControlState(window).font = reinterpret_cast<HFONT>(wParam);

@@ -246,7 +246,7 @@ int DropListHot(HWND comboBox) {
     return list ? ControlState(list).list.hot : -1;
 }
 
-LRESULT DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND comboBox = ControlState(list).list.comboBox;
     switch (message) {
     case WM_PAINT: PaintDropList(list); return 0;

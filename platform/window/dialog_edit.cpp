@@ -214,7 +214,7 @@ void PaintEdit(HWND window) {
 
 }  // namespace
 
-LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         ControlState(window).readOnly = (GetWindowLongA(window, GWL_STYLE) & ES_READONLY) != 0;

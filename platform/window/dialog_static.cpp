@@ -45,7 +45,7 @@ void SetIcon(HWND window, HICON icon) {
 
 }  // namespace
 
-LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: PaintStatic(window); return 0;
     case WM_ERASEBKGND: return TRUE;

@@ -25,7 +25,7 @@ LRESULT DispatchMessageA(const MSG* msg);
 // WM_WINDOWPOSCHANGED (WM_MOVE and WM_SIZE), WM_NCCREATE (TRUE), WM_GETTEXT, WM_SETTEXT,
 // WM_GETTEXTLENGTH, WM_CLOSE (DestroyWindow), WM_MOUSEWHEEL (a child passes it to its parent).
 // Everything else gives 0.
-LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A negative value when the key is down; bit 0 toggles with each press. The state is the one
 // the host set with the message now being handled (see window/input.h).

@@ -21,7 +21,7 @@ LOGFONTA SchemeFont(LONG weight) {
 }
 
 // Each top-level window is told, whatever it answers.
-BOOL TellSysColorChange(HWND window, LPARAM) {
+BOOL CALLBACK TellSysColorChange(HWND window, LPARAM) {
     SendMessageA(window, WM_SYSCOLORCHANGE, 0, 0);
     return TRUE;
 }

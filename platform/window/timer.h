@@ -8,7 +8,7 @@
 
 #include "base/types.h"
 
-using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+using TIMERPROC = void (CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
 
 // A window's timer with the same id is replaced (and restarts). Periods below 10 ms are 10 ms,
 // as the classic system rounds them. A timer needs a window here; returns nonzero on success.

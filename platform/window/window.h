@@ -8,8 +8,8 @@
 #include "base/types.h"
 #include "window/messages.h"
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+using WNDPROC = LRESULT (CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+using WNDENUMPROC = BOOL (CALLBACK*)(HWND, LPARAM);
 
 struct WNDCLASSA {
     UINT style;
@@ -149,14 +149,6 @@ void ResetWindows();
 // Every live window, parents before their children, in creation order among siblings.
 [[nodiscard]] std::vector<HWND> AllWindows();
 
-// Runs `hook` for each window created from now on, once its handle exists and before its first
-// message (WM_NCCREATE); the class library attaches its window objects this way. Returns the
-// previous hook.
-using WindowCreationHook = void (*)(HWND window, void* context);
-struct CreationHook {
-    WindowCreationHook hook = nullptr;
-    void* context = nullptr;
-};
-CreationHook SetWindowCreationHook(CreationHook hook);
-
 }  // namespace vx
+
+#include "portable/window/creation_hook.h"

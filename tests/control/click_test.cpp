@@ -60,14 +60,15 @@ TEST_F(ClickTest, ClickHandlerSeesTheToggleStateBeforeTheFlip) {
         CVXCmdCtrl* button;
         SHORT* seen;
         Reader(CVXCmdCtrl* b, SHORT* s) : button(b), seen(s) {}
-        HRESULT GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
-        HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-        HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+        HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+        HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                         UINT*) override {
             if (id == VXCmdLib::_DVXCmdEvents::Click) *seen = button->GetButtonState();
             return S_OK;
         }
-        HRESULT QueryInterface(REFIID iid, void** out) override {
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
             if (iid != VXCmdLib::DIID__DVXCmdEvents) return ComObject::QueryInterface(iid, out);
             AddRef();
             *out = static_cast<IDispatch*>(this);

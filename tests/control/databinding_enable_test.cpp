@@ -112,19 +112,19 @@ public:
     INotifyDBEvents* sink = nullptr;
     int editModeCalls = 0;
 
-    HRESULT BeginUpdate(DWORD) override { return S_OK; }
-    HRESULT SetColumn(const DBCOLUMNID*, DBBINDPARAMS*) override { return E_NOTIMPL; }
-    HRESULT GetColumn(const DBCOLUMNID*, DBBINDPARAMS*, DWORD*) override { return E_NOTIMPL; }
-    HRESULT GetEditMode(DWORD* mode) override {
+    HRESULT STDMETHODCALLTYPE BeginUpdate(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetColumn(const DBCOLUMNID*, DBBINDPARAMS*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetColumn(const DBCOLUMNID*, DBBINDPARAMS*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetEditMode(DWORD* mode) override {
         ++editModeCalls;
         EXPECT_EQ(CVXCmdCtrl::bAvailabilityBusy, TRUE);
         if (sink) sink->DidEvent(DBEVENT_CURRENT_ROW_CHANGED, 0, nullptr);
         *mode = DBEDITMODE_NONE;
         return S_OK;
     }
-    HRESULT Update(DBCOLUMNID*, ULONG*, BYTE**) override { return S_OK; }
-    HRESULT Cancel() override { return S_OK; }
-    HRESULT Delete() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Update(DBCOLUMNID*, ULONG*, BYTE**) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Cancel() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Delete() override { return S_OK; }
 };
 
 TEST_F(EnableTest, ANotificationDuringAnAvailabilityPassIsDropped) {

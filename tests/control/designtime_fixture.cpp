@@ -1,7 +1,7 @@
 #include "designtime_fixture.h"
 
 #include "com/invoke.h"
-#include "framework/stock_pages.h"
+#include "propframe/stock_pages.h"
 #include "VXCmdLib.h"
 #include "ole/object.h"
 #include "ole/persist.h"

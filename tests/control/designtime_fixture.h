@@ -15,7 +15,7 @@
 #include "com/variant_value.h"
 #include "control/control.h"
 #include "fake_container.h"
-#include "framework/property_frame.h"
+#include "propframe/property_frame.h"
 #include "module_loaded.h"
 
 namespace vxtest {

@@ -29,34 +29,40 @@ public:
     void SetAmbient(DISPID id, vx::Variant value) { ambients_[id] = std::move(value); }
 
     // IOleClientSite
-    HRESULT SaveObject() override { return S_OK; }
-    HRESULT GetContainer(IOleContainer** container) override {
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) override {
         *container = nullptr;
         return E_NOINTERFACE;
     }
-    HRESULT ShowObject() override { return S_OK; }
-    HRESULT OnShowWindow(BOOL) override { return S_OK; }
-    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
 
     // IDispatch: the ambient properties.
-    HRESULT GetTypeInfoCount(UINT* count) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         *count = 0;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                     UINT*) override {
         auto it = ambients_.find(id);
         if (it == ambients_.end()) return DISP_E_MEMBERNOTFOUND;
         return VariantCopy(result, it->second.Get());
     }
 
     // IVxSiteTrace
-    void OnModified() override { log_.push_back("modified"); }
-    void OnLayout() override { log_.push_back("layout"); }
-    void OnInvalidate(BOOL erase) override { log_.push_back(erase ? "invalidate" : "invalidate noerase"); }
-    void OnNotify(DISPID id) override { log_.push_back("notify " + std::to_string(id)); }
-    void OnControlInfo() override { log_.push_back("controlinfo"); }
+    void STDMETHODCALLTYPE OnModified() override { log_.push_back("modified"); }
+    void STDMETHODCALLTYPE OnLayout() override { log_.push_back("layout"); }
+    void STDMETHODCALLTYPE OnInvalidate(BOOL erase) override {
+        log_.push_back(erase ? "invalidate" : "invalidate noerase");
+    }
+    void STDMETHODCALLTYPE OnNotify(DISPID id) override { log_.push_back("notify " + std::to_string(id)); }
+    void STDMETHODCALLTYPE OnControlInfo() override { log_.push_back("controlinfo"); }
 
 private:
     Log& log_;
@@ -72,13 +78,16 @@ public:
     // Runs after each event is recorded, for handlers that do more than set Cancel.
     std::function<void(DISPID)> handler;
 
-    HRESULT GetTypeInfoCount(UINT* count) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         *count = 0;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
         namespace events = VXCmdLib::_DVXCmdEvents;
         if (id == events::QueryMethod) {
             SHORT* value = params->rgvarg[0].piVal;
@@ -99,7 +108,7 @@ public:
     }
 
     // The button's connection point asks its sinks for the event interface.
-    HRESULT QueryInterface(REFIID iid, void** out) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (iid != VXCmdLib::DIID__DVXCmdEvents) return ComObject::QueryInterface(iid, out);
         AddRef();
         *out = static_cast<IDispatch*>(this);

@@ -7,6 +7,7 @@
 
 #include "VXCmdLib.h"
 #include "com/guid.h"
+#include "module/help_folder.h"
 #include "module_loaded.h"
 #include "ole/classinfo.h"
 #include "typelib/typeinfo.h"
@@ -135,5 +136,18 @@ const HelpDirectoryCase kHelpDirectoryCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Registry, HelpDirectory, ::testing::ValuesIn(kHelpDirectoryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpFolder, IsBesideTheModuleWithTheSeparatorItsPathUses) {
+    const struct {
+        const char* module;
+        const char* folder;
+    } kCases[] = {
+        {"/usr/lib/tessarin/VXCmd32.OCX", "/usr/lib/tessarin/Help"},
+        {"C:\\Program Files\\Tessarin\\VXCmd32.OCX", "C:\\Program Files\\Tessarin\\Help"},
+        {"C:\\VXCmd32.OCX", "C:\\Help"},
+        {"C:VXCmd32.OCX", "C:\\Help"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(HelpFolderBeside(c.module), c.folder) << c.module;
+}
 
 }  // namespace

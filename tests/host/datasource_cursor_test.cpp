@@ -15,13 +15,13 @@ namespace {
 class RecordingSink final : public vx::ComObject<RecordingSink, INotifyDBEvents> {
 public:
     std::vector<std::pair<DWORD, DWORD>> didEvents;  // event kind, reason
-    HRESULT OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
-    HRESULT DidEvent(DWORD what, ULONG count, DBNOTIFYREASON* reasons) override {
+    HRESULT STDMETHODCALLTYPE OKToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Cancelled(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncBefore(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE AboutToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE FailedToDo(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SyncAfter(DWORD, ULONG, DBNOTIFYREASON*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DidEvent(DWORD what, ULONG count, DBNOTIFYREASON* reasons) override {
         didEvents.emplace_back(what, count ? reasons[0].dwReason : 0);
         return S_OK;
     }

@@ -33,12 +33,12 @@ private:
 // A sink that runs an action when notified.
 class ActingSink final : public ComObject<ActingSink, IPropertyNotifySink> {
 public:
-    HRESULT OnChanged(LONG id) override {
+    HRESULT STDMETHODCALLTYPE OnChanged(LONG id) override {
         calls.push_back(id);
         if (action) action();
         return S_OK;
     }
-    HRESULT OnRequestEdit(LONG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnRequestEdit(LONG) override { return S_OK; }
 
     std::vector<LONG> calls;
     std::function<void()> action;

@@ -14,14 +14,16 @@ class ValueObject final : public ComObject<ValueObject, IDispatch> {
 public:
     explicit ValueObject(Variant value) : value_(std::move(value)) {}
 
-    HRESULT GetTypeInfoCount(UINT* count) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         *count = 0;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
-                   UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO*, UINT*) override {
         if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || params->cArgs != 0) return DISP_E_MEMBERNOTFOUND;
         return VariantCopy(result, value_.Get());
     }
@@ -33,11 +35,11 @@ private:
 // Records the property changes a connection point delivers.
 class RecordingSink final : public ComObject<RecordingSink, IPropertyNotifySink> {
 public:
-    HRESULT OnChanged(LONG id) override {
+    HRESULT STDMETHODCALLTYPE OnChanged(LONG id) override {
         changes.push_back(id);
         return S_OK;
     }
-    HRESULT OnRequestEdit(LONG) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnRequestEdit(LONG) override { return S_OK; }
 
     std::vector<LONG> changes;
 };

@@ -26,7 +26,7 @@ struct Case {
 
 std::string ConvertCase(const Case& c) {
     Variant result;
-    HRESULT hr = VariantChangeType(result.Get(), c.source.Get(), c.flags, c.target);
+    HRESULT hr = VariantChangeType(result.Get(), const_cast<VARIANT*>(c.source.Get()), c.flags, c.target);
     return FAILED(hr) ? Describe(hr) : Describe(*result.Get());
 }
 

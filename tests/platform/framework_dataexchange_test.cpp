@@ -26,8 +26,9 @@ std::vector<BYTE> ExchangeTemplate() {
 class Exchanging : public CDialog {
 public:
     Exchanging() : CDialog(ExchangeTemplate()) {}
-    enum class Field { integer, real, text } field = Field::integer;
+    enum class Field { integer, wide, real, text } field = Field::integer;
     int number = 0;
+    long wide = 0;
     float real = 0;
     std::string text;
     int position = 0;
@@ -39,6 +40,7 @@ protected:
             DDX_Text(dx, kEdit, number);
             DDV_MinMaxInt(dx, number, minimum, maximum);
         }
+        if (field == Field::wide) DDX_Text(dx, kEdit, wide);
         if (field == Field::real) DDX_Text(dx, kEdit, real);
         if (field == Field::text) DDX_Text(dx, kEdit, text);
         DDX_CBIndex(dx, kList, position);
@@ -115,6 +117,21 @@ TEST_F(DataExchangeTest, SavingRefusesTextsThatAreNotNumbersAndValuesOutOfRange)
     dialog.SetDlgItemText(kEdit, " 12 ");
     dialog.UpdateData(TRUE);
     EXPECT_EQ(dialog.number, 12);
+}
+
+// The form a LONG member takes where LONG is long.
+TEST_F(DataExchangeTest, ALongMemberShowsAndSavesAsAnIntDoes) {
+    dialog.field = Exchanging::Field::wide;
+    dialog.wide = -42;
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(dialog.GetDlgItemText(kEdit), "-42");
+    dialog.SetDlgItemText(kEdit, " 12 ");
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.wide, 12);
+    dialog.SetDlgItemText(kEdit, "12a");
+    EXPECT_FALSE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(messages, std::vector<std::string>{"Please enter an integer."});
+    EXPECT_EQ(dialog.wide, 12);
 }
 
 TEST_F(DataExchangeTest, NumberFieldsTakePlainDecimalNumbersOnly) {

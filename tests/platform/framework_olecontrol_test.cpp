@@ -62,16 +62,18 @@ public:
 // A site that answers ambients from a table and records what the control reports.
 class TestSite final : public vx::ComObject<TestSite, IOleClientSite, IDispatch, IVxSiteTrace> {
 public:
-    HRESULT SaveObject() override { return S_OK; }
-    HRESULT GetContainer(IOleContainer**) override { return E_NOTIMPL; }
-    HRESULT ShowObject() override { return S_OK; }
-    HRESULT OnShowWindow(BOOL) override { return S_OK; }
-    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
 
-    HRESULT GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                     UINT*) override {
         if (id == DISPID_AMBIENT_USERMODE) {
             result->vt = VT_BOOL;
             result->boolVal = userMode ? VARIANT_TRUE : VARIANT_FALSE;
@@ -85,11 +87,13 @@ public:
         return DISP_E_MEMBERNOTFOUND;
     }
 
-    void OnModified() override { trace.push_back("modified"); }
-    void OnLayout() override { trace.push_back("layout"); }
-    void OnInvalidate(BOOL erase) override { trace.push_back(erase ? "invalidate 1" : "invalidate 0"); }
-    void OnNotify(DISPID id) override { trace.push_back("notify " + std::to_string(id)); }
-    void OnControlInfo() override { trace.push_back("controlinfo"); }
+    void STDMETHODCALLTYPE OnModified() override { trace.push_back("modified"); }
+    void STDMETHODCALLTYPE OnLayout() override { trace.push_back("layout"); }
+    void STDMETHODCALLTYPE OnInvalidate(BOOL erase) override {
+        trace.push_back(erase ? "invalidate 1" : "invalidate 0");
+    }
+    void STDMETHODCALLTYPE OnNotify(DISPID id) override { trace.push_back("notify " + std::to_string(id)); }
+    void STDMETHODCALLTYPE OnControlInfo() override { trace.push_back("controlinfo"); }
 
     bool userMode = true;
     std::vector<std::string> trace;
@@ -98,14 +102,15 @@ public:
 // An event sink that records each event's DISPID and answers by-reference shorts with 42.
 class TestSink final : public vx::ComObject<TestSink, IDispatch> {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (iid == kTestEvents) return ComObject::QueryInterface(IID_IDispatch, object);
         return ComObject::QueryInterface(iid, object);
     }
-    HRESULT GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
         events.push_back(id);
         // Arguments arrive reversed: the last one first.
         if (params->cArgs == 2) {

@@ -46,8 +46,8 @@ TEST(ControlView, DrawPaintsIntoTheContainersContextWithinTheBounds) {
     HGDIOBJ previous = SelectObject(dc, bitmap);
     RECT white{0, 0, 8, 8};
     FillRect(dc, &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    RECT bounds{2, 2, 5, 5};
-    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr), S_OK);
+    RECTL bounds{2, 2, 5, 5};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr, nullptr, 0), S_OK);
     EXPECT_EQ(control->draws, 1);
     EXPECT_EQ(GetPixel(dc, 2, 2), RGB(10, 20, 30));
     EXPECT_EQ(GetPixel(dc, 5, 5), RGB(255, 255, 255));
@@ -56,7 +56,7 @@ TEST(ControlView, DrawPaintsIntoTheContainersContextWithinTheBounds) {
     DeleteDC(dc);
 
     HDC metafile = CreateMetaFileA(nullptr);
-    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, metafile, &bounds, nullptr), S_OK);
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, metafile, &bounds, nullptr, nullptr, 0), S_OK);
     EXPECT_EQ(control->metafileDraws, 1);
     DeleteMetaFile(CloseMetaFile(metafile));
 }

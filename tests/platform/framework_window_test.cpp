@@ -71,31 +71,56 @@ public:
     std::vector<USHORT> clicks;
 };
 
+// A container's frame window, which offers the control nothing.
+class Frame final : public vx::ComObject<Frame, IOleInPlaceFrame> {
+public:
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetBorder(RECT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RequestBorderSpace(LPCBORDERWIDTHS) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetBorderSpace(LPCBORDERWIDTHS) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE InsertMenus(HMENU, OLEMENUGROUPWIDTHS*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetMenu(HMENU, HOLEMENU, HWND) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RemoveMenus(HMENU) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetStatusText(LPCOLESTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*, WORD) override { return E_NOTIMPL; }
+};
+
 // The container: its window, the control's place in it, and what it hears of activation.
 class Site final : public vx::ComObject<Site, IOleClientSite, IOleInPlaceSite> {
 public:
-    HRESULT SaveObject() override { return S_OK; }
-    HRESULT GetContainer(IOleContainer**) override { return E_NOTIMPL; }
-    HRESULT ShowObject() override { return S_OK; }
-    HRESULT OnShowWindow(BOOL) override { return S_OK; }
-    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
-    HRESULT GetWindow(HWND* window) override {
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
         *window = form;
         return S_OK;
     }
-    HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    HRESULT CanInPlaceActivate() override { return S_OK; }
-    HRESULT OnInPlaceActivate() override { log.push_back("inplace"); return S_OK; }
-    HRESULT OnUIActivate() override { log.push_back("uiactivate"); return S_OK; }
-    HRESULT GetWindowContext(RECT* position, RECT* clip) override {
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override { log.push_back("inplace"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnUIActivate() override { log.push_back("uiactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** givenFrame, IOleInPlaceUIWindow** document,
+                                               RECT* position, RECT* clip, OLEINPLACEFRAMEINFO*) override {
+        *givenFrame = frame.CopyOut();
+        *document = nullptr;
         *position = *clip = place;
         return S_OK;
     }
-    HRESULT OnUIDeactivate(BOOL) override { log.push_back("uideactivate"); return S_OK; }
-    HRESULT OnInPlaceDeactivate() override { log.push_back("inplacedeactivate"); return S_OK; }
-    HRESULT OnPosRectChange(LPCRECT) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override { log.push_back("uideactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override { log.push_back("inplacedeactivate"); return S_OK; }
+    HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT) override { return S_OK; }
 
     HWND form = nullptr;
+    ComPtr<IOleInPlaceFrame> frame;
     RECT place{10, 20, 110, 50};
     std::vector<std::string> log;
 };
@@ -103,14 +128,15 @@ public:
 // Records each event as "DISPID(args)"; a handler for one event can run a reaction.
 class Sink final : public vx::ComObject<Sink, IDispatch> {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (iid == kEvents) return ComObject::QueryInterface(IID_IDispatch, object);
         return ComObject::QueryInterface(iid, object);
     }
-    HRESULT GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
         std::string line = std::to_string(id) + "(";
         for (UINT i = params->cArgs; i-- > 0;) {
             const VARIANT& arg = params->rgvarg[i];
@@ -196,6 +222,17 @@ TEST_F(ControlWindow, InPlaceActivationCreatesTheWindowAndDeactivationDestroysIt
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(control->GetSafeHwnd(), nullptr);
     EXPECT_EQ(site->log, (Events{"inplace", "inplacedeactivate"}));
+}
+
+TEST_F(ControlWindow, ActivationWithoutAPlaceTakesTheSitesAndReleasesTheFrameItGives) {
+    site->frame = vx::MakeCom<Frame>();
+    ASSERT_EQ(object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.Get(), 0, nullptr, nullptr), S_OK);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(control->GetSafeHwnd(), &r));
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.bottom, 50);
+    site->frame->AddRef();
+    EXPECT_EQ(site->frame->Release(), 1u);
 }
 
 TEST_F(ControlWindow, AWindowTooLargeForItsPixelsFailsTheCallThatNeedsIt) {

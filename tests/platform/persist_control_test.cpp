@@ -208,9 +208,32 @@ TEST(PersistControl, LoadingClearsTheModifiedFlagAndSavingClearsItOnRequest) {
 TEST(PersistControl, SizeMaxIsTheSizeOfTheSavedStream) {
     ControlRef control;
     GiveOddValues(control);
-    ULONGLONG size = 0;
+    ULARGE_INTEGER size{};
     ASSERT_EQ(control.As<IPersistStreamInit>()->GetSizeMax(&size), S_OK);
-    EXPECT_EQ(size, SaveStream(control).size());
+    EXPECT_EQ(size.QuadPart, SaveStream(control).size());
+}
+
+// OleSaveToStream and OleLoadFromStream reach a control through IPersistStream.
+TEST(PersistControl, PersistStreamSavesAndLoadsTheSetThatPersistStreamInitDoes) {
+    ControlRef saved;
+    GiveOddValues(saved);
+    ComPtr<IPersistStream> persist = saved.As<IPersistStream>();
+    ASSERT_TRUE(persist);
+    ComPtr<IStream> stream;
+    ASSERT_EQ(vx::CreateMemoryStream({}, stream.Put()), S_OK);
+    ASSERT_EQ(persist->Save(stream.Get(), TRUE), S_OK);
+    const std::vector<BYTE> bytes = vx::StreamBytes(stream.Get());
+    EXPECT_EQ(bytes, SaveStream(saved));
+    ULARGE_INTEGER size{};
+    ASSERT_EQ(persist->GetSizeMax(&size), S_OK);
+    EXPECT_EQ(size.QuadPart, bytes.size());
+
+    ControlRef loaded;
+    ComPtr<IStream> source;
+    ASSERT_EQ(vx::CreateMemoryStream(bytes, source.Put()), S_OK);
+    ASSERT_EQ(loaded.As<IPersistStream>()->Load(source.Get()), S_OK);
+    ExpectSameProperties(saved, loaded);
+    EXPECT_EQ(loaded.As<IPersistStream>()->IsDirty(), S_FALSE);
 }
 
 TEST(PersistControl, StreamThatHoldsNoSetFailsAndChangesNothing) {

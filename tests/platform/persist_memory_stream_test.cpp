@@ -5,6 +5,8 @@
 
 namespace {
 
+LARGE_INTEGER Move(LONGLONG by) { return LARGE_INTEGER{.QuadPart = by}; }
+
 ComPtr<IStream> StreamOf(std::vector<BYTE> bytes) {
     ComPtr<IStream> stream;
     EXPECT_EQ(vx::CreateMemoryStream(bytes, stream.Put()), S_OK);
@@ -27,18 +29,18 @@ TEST(PersistMemoryStream, ReadsWhatItHoldsAndStopsAtTheEnd) {
 
 TEST(PersistMemoryStream, WritingPastTheEndGrowsItAndFillsTheGapWithZeros) {
     ComPtr<IStream> stream = StreamOf({9, 9});
-    ULONGLONG position = 0;
-    ASSERT_EQ(stream->Seek(4, STREAM_SEEK_SET, &position), S_OK);
+    ULARGE_INTEGER position{};
+    ASSERT_EQ(stream->Seek(Move(4), STREAM_SEEK_SET, &position), S_OK);
     const BYTE more[] = {7, 8};
     ULONG written = 0;
     ASSERT_EQ(stream->Write(more, 2, &written), S_OK);
     EXPECT_EQ(written, 2u);
-    ASSERT_EQ(stream->Seek(-1, STREAM_SEEK_END, &position), S_OK);
-    EXPECT_EQ(position, 5u);
+    ASSERT_EQ(stream->Seek(Move(-1), STREAM_SEEK_END, &position), S_OK);
+    EXPECT_EQ(position.QuadPart, 5u);
     EXPECT_EQ(vx::StreamBytes(stream.Get()), (std::vector<BYTE>{9, 9, 0, 0, 7, 8}));
     // StreamBytes leaves the position where it was.
-    ASSERT_EQ(stream->Seek(0, STREAM_SEEK_CUR, &position), S_OK);
-    EXPECT_EQ(position, 5u);
+    ASSERT_EQ(stream->Seek(Move(0), STREAM_SEEK_CUR, &position), S_OK);
+    EXPECT_EQ(position.QuadPart, 5u);
 }
 
 TEST(PersistMemoryStream, RefusesSeeksBeforeTheStartAndUnknownOrigins) {
@@ -50,9 +52,9 @@ TEST(PersistMemoryStream, RefusesSeeksBeforeTheStartAndUnknownOrigins) {
     };
     for (const Case& c : {Case{-1, STREAM_SEEK_SET, E_INVALIDARG}, Case{-4, STREAM_SEEK_END, E_INVALIDARG},
                           Case{0, 7, E_INVALIDARG}, Case{-3, STREAM_SEEK_END, S_OK}}) {
-        EXPECT_EQ(stream->Seek(c.move, c.origin, nullptr), c.expected) << c.move << " from " << c.origin;
+        EXPECT_EQ(stream->Seek(Move(c.move), c.origin, nullptr), c.expected) << c.move << " from " << c.origin;
     }
-    ASSERT_EQ(stream->SetSize(1), S_OK);
+    ASSERT_EQ(stream->SetSize(ULARGE_INTEGER{.QuadPart = 1}), S_OK);
     EXPECT_EQ(vx::StreamBytes(stream.Get()), (std::vector<BYTE>{1}));
 }
 

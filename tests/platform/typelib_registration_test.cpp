@@ -43,7 +43,8 @@ protected:
 
     HRESULT Register() {
         std::u16string path = WidenAnsi(kLibraryPath);
-        return RegisterTypeLib(lib_.Get(), path.c_str(), u"C:\\Docs\\Help");
+        std::u16string help = u"C:\\Docs\\Help";
+        return RegisterTypeLib(lib_.Get(), path.data(), help.data());
     }
 
     vx::testing::TempFolder folder_;
@@ -101,7 +102,7 @@ TEST_F(TypeLibRegistration, LocaleFallsBackToLocaleZero) {
     ComPtr<ITypeLib> stdole;
     std::u16string path = WidenAnsi(file);
     ASSERT_EQ(LoadTypeLib(path.c_str(), stdole.Put()), S_OK);
-    ASSERT_EQ(RegisterTypeLib(stdole.Get(), path.c_str(), nullptr), S_OK);
+    ASSERT_EQ(RegisterTypeLib(stdole.Get(), path.data(), nullptr), S_OK);
 
     ComPtr<ITypeLib> found;
     ASSERT_EQ(LoadRegTypeLib(vx::typelib::LIBID_stdole, 2, 0, 0x0409, found.Put()), S_OK);

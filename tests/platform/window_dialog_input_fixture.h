@@ -57,7 +57,7 @@ protected:
         current = nullptr;
     }
 
-    static INT_PTR Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         if (message == WM_COMMAND && current) current->notifications.push_back({LOWORD(wParam), HIWORD(wParam)});
         if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) EndDialog(dialog, LOWORD(wParam));
         return message == WM_INITDIALOG ? TRUE : FALSE;

@@ -28,7 +28,7 @@ struct Notification {
 
 std::vector<Notification>* g_notifications = nullptr;
 
-INT_PTR RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_COMMAND && g_notifications) g_notifications->push_back({LOWORD(wParam), HIWORD(wParam)});
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) EndDialog(dialog, LOWORD(wParam));
     return message == WM_INITDIALOG ? TRUE : FALSE;

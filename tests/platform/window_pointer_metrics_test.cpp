@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(Accelerators, AVirtualKeyEntryMatchesExactlyItsModifiers) {
-    const ACCEL entries[] = {{FVIRTKEY | FALT, 'A', 1}, {FVIRTKEY | FCONTROL | FSHIFT, VK_F1, 2}, {FALT, 'x', 3}};
+    ACCEL entries[] = {{FVIRTKEY | FALT, 'A', 1}, {FVIRTKEY | FCONTROL | FSHIFT, VK_F1, 2}, {FALT, 'x', 3}};
     HACCEL table = CreateAcceleratorTableA(entries, 3);
     ASSERT_NE(table, nullptr);
     struct Case {

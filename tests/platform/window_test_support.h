@@ -38,7 +38,7 @@ protected:
         }
     }
 
-    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = current;
         if (Recorded(message)) self->received.push_back({window, message, wParam});
         auto reaction = self->reactions.find({window, message});

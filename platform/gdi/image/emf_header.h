@@ -6,10 +6,9 @@
 
 #include "base/types.h"
 #include "gdi/image/image_error.h"
+#include "portable/gdi/image_format.h"
 
 namespace vx {
-
-inline constexpr DWORD kEnhMetafileSignature = 0x464D4520; // " EMF"
 
 struct EnhMetafileInfo {
     RECT bounds{}; // device units, inclusive

@@ -7,10 +7,10 @@
 
 #include "base/types.h"
 #include "gdi/image/image_error.h"
+#include "portable/gdi/image_format.h"
 
 namespace vx {
 
-inline constexpr DWORD kPlaceableMetafileKey = 0x9AC6CDD7;
 inline constexpr std::size_t kPlaceableHeaderSize = 22;
 
 struct MetafileInfo {

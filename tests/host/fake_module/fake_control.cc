@@ -163,7 +163,9 @@ HRESULT FakeControl::GetValue(DISPID id, VARIANT& result) {
 
 HRESULT FakeControl::PutValue(DISPID id, const VARIANT& value, EXCEPINFO* exception) {
     vx::Variant converted;
-    const auto convert = [&](VARTYPE vt) { return VariantChangeType(converted.Put(), &value, 0, vt); };
+    const auto convert = [&](VARTYPE vt) {
+        return VariantChangeType(converted.Put(), const_cast<VARIANT*>(&value), 0, vt);
+    };
     HRESULT hr = S_OK;
     switch (id) {
     case ids::Caption:
@@ -270,15 +272,20 @@ HRESULT FakeControl::GetClientSite(IOleClientSite** site) {
     return site_ ? S_OK : E_FAIL;
 }
 
-HRESULT FakeControl::DoVerb(LONG verb, const MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) {
+HRESULT FakeControl::DoVerb(LONG verb, MSG*, IOleClientSite*, LONG, HWND parent, LPCRECT rect) {
     if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_SHOW) return E_NOTIMPL;
     if (active_) return S_OK;
     RECT position = rect ? *rect : RECT{};
     if (const auto inPlace = site_.As<IOleInPlaceSite>()) {
         if (inPlace->CanInPlaceActivate() != S_OK) return E_FAIL;
         if (!parent) inPlace->GetWindow(&parent);
-        RECT clip;
-        if (!rect) inPlace->GetWindowContext(&position, &clip);
+        if (!rect) {
+            ComPtr<IOleInPlaceFrame> frame;
+            ComPtr<IOleInPlaceUIWindow> document;
+            RECT clip;
+            OLEINPLACEFRAMEINFO frameInfo{sizeof(OLEINPLACEFRAMEINFO)};
+            inPlace->GetWindowContext(frame.Put(), document.Put(), &position, &clip, &frameInfo);
+        }
         inPlace->OnInPlaceActivate();
     }
     if (parent) window_ = std::make_unique<FakeWindow>(parent, position, [this](const std::string& description) {
@@ -301,7 +308,7 @@ HRESULT FakeControl::GetControlInfo(CONTROLINFO* info) {
     const size_t amp = caption.find('&');
     accelerator_.reset();
     if (amp != std::string::npos && amp + 1 < caption.size()) {
-        const ACCEL entry = {FVIRTKEY | FALT, static_cast<WORD>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), 1};
+        ACCEL entry = {FVIRTKEY | FALT, static_cast<WORD>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), 1};
         accelerator_.reset(CreateAcceleratorTableA(&entry, 1));
     }
     info->hAccel = accelerator_.get();
@@ -310,7 +317,7 @@ HRESULT FakeControl::GetControlInfo(CONTROLINFO* info) {
     return S_OK;
 }
 
-HRESULT FakeControl::OnMnemonic(const MSG* msg) {
+HRESULT FakeControl::OnMnemonic(MSG* msg) {
     if (!msg) return E_POINTER;
     char text[48];
     std::snprintf(text, sizeof text, "mnemonic 0x%02X", static_cast<unsigned>(msg->wParam));
@@ -318,7 +325,7 @@ HRESULT FakeControl::OnMnemonic(const MSG* msg) {
     return S_OK;
 }
 
-HRESULT FakeControl::SetExtent(DWORD aspect, const SIZEL* size) {
+HRESULT FakeControl::SetExtent(DWORD aspect, SIZEL* size) {
     if (aspect != DVASPECT_CONTENT || !size) return E_INVALIDARG;
     extent_ = *size;
     if (const auto trace = site_.As<IVxSiteTrace>()) trace->OnLayout();
@@ -371,8 +378,8 @@ HRESULT FakeControl::GetClassID(CLSID* clsid) {
 }
 
 HRESULT FakeControl::InitNew() {
-    const FONTDESC description = {sizeof(FONTDESC), const_cast<LPOLESTR>(u"MS Sans Serif"), {{80000, 0}}, 400, 0,
-                                  FALSE, FALSE, FALSE};
+    FONTDESC description = {sizeof(FONTDESC), const_cast<LPOLESTR>(u"MS Sans Serif"), {{80000, 0}}, 400, 0,
+                            FALSE, FALSE, FALSE};
     return OleCreateFontIndirect(&description, IID_IFontDisp, font_.PutVoid());
 }
 

@@ -28,7 +28,7 @@ bool CreationShouldFail() {
 
 class Factory final : public vx::ComObject<Factory, IClassFactory> {
 public:
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
@@ -40,7 +40,7 @@ public:
         auto control = vx::MakeCom<FakeControl>(std::move(library));
         return control->QueryInterface(iid, object);
     }
-    HRESULT LockServer(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 };
 
 bool SetValue(const std::string& subkey, const std::string& value) {
@@ -56,16 +56,16 @@ std::string ClassKey() { return "CLSID\\" + GuidToString(FakeCtlLib::CLSID_FakeB
 }  // namespace
 }  // namespace fake
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (clsid != FakeCtlLib::CLSID_FakeBtn) return CLASS_E_CLASSNOTAVAILABLE;
     return vx::MakeCom<fake::Factory>()->QueryInterface(iid, out);
 }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() { return S_FALSE; }
+STDAPI DllCanUnloadNow() { return S_FALSE; }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer() {
+STDAPI DllRegisterServer() {
     const std::string path = vx::ModulePath(vx::ModuleFromAddress(reinterpret_cast<const void*>(&DllRegisterServer))).string();
     const bool ok = fake::SetValue(fake::kProgId, "Fake control") &&
                     fake::SetValue(std::string(fake::kProgId) + "\\CLSID", GuidToString(FakeCtlLib::CLSID_FakeBtn)) &&
@@ -73,7 +73,7 @@ extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer() {
     return ok ? S_OK : SELFREG_E_CLASS;
 }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer() {
+STDAPI DllUnregisterServer() {
     const bool ok = RegDeleteTreeA(HKEY_CLASSES_ROOT, fake::kProgId) == ERROR_SUCCESS &&
                     RegDeleteTreeA(HKEY_CLASSES_ROOT, fake::ClassKey().c_str()) == ERROR_SUCCESS;
     return ok ? S_OK : SELFREG_E_CLASS;

@@ -102,7 +102,7 @@ FakeWindow::~FakeWindow() {
     if (window_) DestroyWindow(window_);
 }
 
-LRESULT FakeWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FakeWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FakeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     return self ? self->Handle(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }

@@ -1,0 +1,4 @@
+// com/variant_value.h in the Windows build: ours alone, the system has nothing of it.
+#pragma once
+
+#include "portable/com/variant_value.h"

@@ -1,0 +1,4 @@
+// ole/cursor.h in the Windows build: ours alone, the system has nothing of it.
+#pragma once
+
+#include "portable/ole/cursor.h"

@@ -1,0 +1,4 @@
+// ole/dispids.h in the Windows build: the system's declarations (olectl.h).
+#pragma once
+
+#include "win32/system_headers.h"

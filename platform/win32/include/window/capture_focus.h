@@ -1,0 +1,4 @@
+// window/capture_focus.h in the Windows build: the system's declarations (winuser.h).
+#pragma once
+
+#include "win32/system_headers.h"

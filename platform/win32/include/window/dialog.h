@@ -1,0 +1,5 @@
+// window/dialog.h in the Windows build: the system's declarations (winuser.h).
+#pragma once
+
+#include "win32/system_headers.h"
+#include "portable/window/dialog_from_template.h"
